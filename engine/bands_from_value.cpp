@@ -1,0 +1,1 @@
+#include "bands_from_value.h"

@@ -1,0 +1,1 @@
+#include "printed_code.h"

@@ -1,0 +1,3 @@
+#include "band_colours.h"
+
+#include <gtest/gtest.h>

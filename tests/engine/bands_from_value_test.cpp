@@ -1,0 +1,3 @@
+#include "bands_from_value.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "printed_code.h"
+
+#include <gtest/gtest.h>

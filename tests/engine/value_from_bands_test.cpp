@@ -1,0 +1,3 @@
+#include "value_from_bands.h"
+
+#include <gtest/gtest.h>
