@@ -1,1 +1,137 @@
 #include "bands_from_value.h"
+
+#include "value_from_bands.h"
+
+namespace mivera {
+
+namespace {
+
+Colour PaintOf(int row) {
+    return BandColourTable[static_cast<std::size_t>(row)].PaintColour;
+}
+
+// The character at a 0-based position, or "" past the end.
+std::string CharacterAt(std::string_view text, std::size_t position) {
+    if (TextLength(text) <= position)
+        return {};
+    return LastChars(FirstChars(text, position + 1), 1);
+}
+
+// Digits are compared for exact equality, so "." or "-" (read as 0) and any
+// non-digit fall outside the range and leave the band as it is.
+BandPaint DigitBand(double digit, int lowest) {
+    for (int d = lowest; d <= 9; ++d)
+        if (digit == d)
+            return PaintOf(BlackRow + d);
+    return std::nullopt;
+}
+
+// No unit leaves the factor unset, which counts as 0.
+double UnitFactor(UnitChoice unit) {
+    switch (unit) {
+    case UnitChoice::Ohms:
+        return 1;
+    case UnitChoice::Kohms:
+        return 1000;
+    case UnitChoice::Mohms:
+        return 1000000;
+    case UnitChoice::None:
+        break;
+    }
+    return Number::Unset().value;
+}
+
+} // namespace
+
+ToleranceCheck CheckTolerance(std::string_view toleranceText) {
+    if (toleranceText.empty())
+        return {std::nullopt, std::string(EnterToleranceMessage)};
+    const std::optional<double> tolerance = ParseNumber(toleranceText);
+    if (tolerance) {
+        if (*tolerance == 5)
+            return {PaintOf(GoldRow), std::nullopt};
+        if (*tolerance == 10)
+            return {PaintOf(SilverRow), std::nullopt};
+        if (*tolerance == 20)
+            return {PaintOf(NoBandRow), std::nullopt};
+    }
+    return {std::nullopt, std::string(ToleranceChoiceMessage)};
+}
+
+bool CheckStandard(std::string_view valueText, UnitChoice unit) {
+    // The number as typed, before the unit factor: kilohm values are never
+    // tested, and megohms stop at 22.
+    const double value = ReadNumber(valueText);
+    switch (unit) {
+    case UnitChoice::Ohms:
+        return IsSeriesMember(value, StandardSeries);
+    case UnitChoice::Kohms:
+        return true;
+    case UnitChoice::Mohms:
+        return IsSeriesMember(value, MegohmSeries);
+    case UnitChoice::None:
+        break;
+    }
+    return false;
+}
+
+PaintedBands PaintBands(std::string_view valueText, UnitChoice unit) {
+    const double value = UnitFactor(unit) * ReadNumber(valueText);
+
+    PaintedBands bands;
+    double firstDigit = 0;
+    double secondDigit = 0;
+    if (value < 10) {
+        // Below 10 the bands are the units and tenths digits of the written
+        // value ("4.7"), times gold; a whole number has no tenths, so 0.
+        const std::string written = TrimmedText(SignedText(Number::Double(value)));
+        bands.MultiplierBand = PaintOf(GoldRow);
+        firstDigit = ReadNumber(CharacterAt(written, 0));
+        secondDigit = ReadNumber(CharacterAt(written, 2));
+    } else {
+        // The multiplier is read off the length of the written value, every
+        // character after the sign position counted, a point included.
+        const std::string written = SignedText(Number::Double(value));
+        const std::size_t count = TextLength(written) - 1;
+        if (count >= 2 && count <= 8)
+            bands.MultiplierBand = PaintOf(BlackRow + static_cast<int>(count - 2));
+        const std::string head = FirstChars(TrimmedText(written), 2);
+        firstDigit = ReadNumber(CharacterAt(head, 0));
+        secondDigit = ReadNumber(CharacterAt(head, 1));
+    }
+    bands.FirstBand = DigitBand(firstDigit, 1);
+    bands.SecondBand = DigitBand(secondDigit, 0);
+    return bands;
+}
+
+ColourCodeResult DisplayColourCode(std::string_view valueText, std::string_view toleranceText,
+                                   UnitChoice unit) {
+    ColourCodeResult result;
+    if (valueText.empty()) {
+        result.Message = std::string(EnterValueMessage);
+        return result;
+    }
+    if (!IsNumberText(valueText)) {
+        result.Message = std::string(NotValidNumberMessage);
+        return result;
+    }
+    const ToleranceCheck tolerance = CheckTolerance(toleranceText);
+    if (tolerance.Message) {
+        result.Message = tolerance.Message;
+        return result;
+    }
+    // A value that fails the standard test still gets its tolerance band.
+    result.ToleranceBand = tolerance.ToleranceBand;
+    if (!CheckStandard(valueText, unit)) {
+        result.Message = std::string(NotStandardForUnitMessage);
+        result.FocusValue = true;
+        return result;
+    }
+    const PaintedBands bands = PaintBands(valueText, unit);
+    result.FirstBand = bands.FirstBand;
+    result.SecondBand = bands.SecondBand;
+    result.MultiplierBand = bands.MultiplierBand;
+    return result;
+}
+
+} // namespace mivera
