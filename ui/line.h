@@ -1,0 +1,27 @@
+#pragma once
+// A straight line of a given width and colour between two points of its
+// parent, in pixels. It takes no pointer events.
+
+#include "band_colours.h"
+
+#include <QPoint>
+#include <QWidget>
+
+namespace mivera {
+
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QPoint from, QPoint to, int width, Colour colour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint from_;
+    QPoint to_;
+    int width_;
+    Colour colour_;
+};
+
+} // namespace mivera

@@ -1,0 +1,115 @@
+#include "main_window.h"
+
+#include "about_window.h"
+#include "commercial_tab.h"
+#include "controls.h"
+#include "fonts.h"
+#include "industrial_tab.h"
+#include "tab_panel.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabBar>
+
+namespace mivera {
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral(" Mivera"));
+    setWindowIcon(QIcon(QStringLiteral(":/mivera/mivera.xpm")));
+    setFont(DefaultFont());
+
+    auto* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("mnufile"));
+    QAction* exitEntry = fileMenu->addAction(QStringLiteral("&Exit"));
+    exitEntry->setObjectName(QStringLiteral("mnufexit"));
+    auto* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuhelp"));
+    QAction* aboutEntry = helpMenu->addAction(QStringLiteral("&About"));
+    aboutEntry->setObjectName(QStringLiteral("mnuabout"));
+    connect(exitEntry, &QAction::triggered, this, &Form1::endProgram);
+    connect(aboutEntry, &QAction::triggered, this, &Form1::onMnuaboutClick);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1Client"));
+    client->setMouseTracking(true);
+    OnPointerMove(client, [this] { clearHints(); });
+    setCentralWidget(client);
+
+    // The panel is 15 twips wider and taller than the client area it covers.
+    tabPanel_ = new TabPanel(TwipsRect(0, 0, 7215, 6735), Twips(520), client);
+    tabPanel_->setObjectName(QStringLiteral("SSTab1"));
+    tabPanel_->setFocusProxy(tabPanel_->tabBar());
+    commercialTab_ = new CommercialTab(storedBands_);
+    industrialTab_ = new IndustrialTab();
+    auto* capacitorTab = new QWidget();
+    capacitorTab->setObjectName(QStringLiteral("CapacitorTab"));
+    MakeLabel(capacitorTab, QStringLiteral("Label23"),
+              QStringLiteral("This space had been intentionally left blank"),
+              TwipsRect(1320, 2520, 4575, 375), SansSerifFont(9.75, true));
+    tabPanel_->addTab(commercialTab_, QStringLiteral("Commercial resistor"));
+    tabPanel_->addTab(industrialTab_, QStringLiteral("Industrial resistor"));
+    tabPanel_->addTab(capacitorTab, QStringLiteral("Capacitor"));
+    connect(tabPanel_, &TabPanel::pointerMovedOverSurface, this, &Form1::clearHints);
+
+    // One exclusive group across both tabs: a unit chosen on one tab clears
+    // the unit chosen on the other.
+    unitGroup_ = new QButtonGroup(this);
+    for (QRadioButton* option : commercialTab_->unitButtons() + industrialTab_->unitButtons())
+        unitGroup_->addButton(option);
+
+    QList<QWidget*> order{tabPanel_->tabBar()};
+    order += commercialTab_->focusOrder();
+    order += industrialTab_->focusOrder();
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(commercialTab_, &CommercialTab::closeRequested, this, &Form1::endProgram);
+    connect(industrialTab_, &IndustrialTab::closeRequested, this, &Form1::endProgram);
+
+    // A main window has no default button of its own: Enter is wired here.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &Form1::onEnterKey);
+    }
+
+    // The client area, below the menu bar, opens at its place on the screen.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(Twips(7200), Twips(6720) + menuHeight);
+    setGeometry(QRect(QPoint(Twips(2295), Twips(1365) - menuHeight), size()));
+    tabPanel_->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::onMnuaboutClick() {
+    Form2 about(this);
+    about.exec();
+}
+
+void Form1::onEnterKey() {
+    // A focused push button takes Enter itself, as on the desktop's dialogs;
+    // otherwise the default button, while it is shown.
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QPushButton* target = focused ? focused : commercialTab_->defaultButton();
+    if (target->isVisible() && target->isEnabled())
+        target->click();
+}
+
+void Form1::clearHints() {
+    commercialTab_->clearHint();
+    industrialTab_->clearHint();
+}
+
+void Form1::endProgram() {
+    close();
+    QCoreApplication::exit(0);
+}
+
+} // namespace mivera

@@ -1,0 +1,39 @@
+#pragma once
+// The main window: the menus, the tab panel with its three tabs, the one
+// exclusive group of six unit buttons across both calculator tabs, the
+// clearing of both hint lines, and the four stored band values, which live
+// here for the whole run.
+
+#include "band_colours.h"
+
+#include <QMainWindow>
+
+class QButtonGroup;
+
+namespace mivera {
+
+class CommercialTab;
+class IndustrialTab;
+class TabPanel;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    const StoredBandValues& storedBands() const { return storedBands_; }
+
+private:
+    void onMnuaboutClick();
+    void onEnterKey();
+    void clearHints();
+    void endProgram();
+
+    StoredBandValues storedBands_;
+    TabPanel* tabPanel_ = nullptr;
+    CommercialTab* commercialTab_ = nullptr;
+    IndustrialTab* industrialTab_ = nullptr;
+    QButtonGroup* unitGroup_ = nullptr;
+};
+
+} // namespace mivera

@@ -1,0 +1,37 @@
+#pragma once
+// A filled rectangle or rounded rectangle that shows a colour value and keeps
+// it for exact comparison. Like the drawing it belongs to, it takes no pointer
+// events: moves over it reach the surface beneath.
+
+#include "band_colours.h"
+
+#include <QWidget>
+
+namespace mivera {
+
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, RoundedRectangle };
+
+    Shape(Kind kind, Colour backColour, QWidget* parent = nullptr);
+
+    void setBackColour(Colour colour);
+    Colour backColour() const { return backColour_; }
+
+    // The border colour; by default the toolkit's line colour (window text).
+    void setBorderColour(Colour colour);
+
+signals:
+    void backColourChanged(Colour colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
+    Colour backColour_;
+    Colour borderColour_ = SystemWindowText;
+};
+
+} // namespace mivera

@@ -1,0 +1,97 @@
+#include "tab_panel.h"
+
+#include "band_colours.h"
+#include "system_colours.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTabBar>
+
+namespace mivera {
+
+namespace {
+
+// Tabs share the panel's width equally and take the given height.
+class EqualTabBar : public QTabBar {
+public:
+    EqualTabBar(int height, QWidget* parent) : QTabBar(parent), height_(height) {}
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        const int tabs = qMax(1, count());
+        const int width = parentWidget()->width() / tabs;
+        const int last = parentWidget()->width() - width * (tabs - 1);
+        return {index == tabs - 1 ? last : width, height_};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+private:
+    int height_;
+};
+
+} // namespace
+
+TabPanel::TabPanel(QRect place, int tabHeight, QWidget* parent)
+    : QWidget(parent), tabBar_(new EqualTabBar(tabHeight, this)), tabHeight_(tabHeight) {
+    setGeometry(place);
+    setMouseTracking(true);
+    tabBar_->setDrawBase(false);
+    tabBar_->setExpanding(false);
+    tabBar_->setUsesScrollButtons(false);
+    tabBar_->setGeometry(0, 0, place.width(), tabHeight);
+    tabBar_->setMouseTracking(true);
+    tabBar_->installEventFilter(this);
+    connect(tabBar_, &QTabBar::currentChanged, this, &TabPanel::showCurrentPage);
+}
+
+void TabPanel::addTab(QWidget* page, const QString& caption) {
+    page->setParent(this);
+    page->setGeometry(rect());
+    page->setMouseTracking(true);
+    page->installEventFilter(this);
+    pages_.append(page);
+    tabBar_->addTab(caption);
+    tabBar_->raise();
+    showCurrentPage();
+}
+
+int TabPanel::currentIndex() const { return tabBar_->currentIndex(); }
+
+void TabPanel::setCurrentIndex(int index) { tabBar_->setCurrentIndex(index); }
+
+void TabPanel::showCurrentPage() {
+    for (int i = 0; i < pages_.size(); ++i)
+        pages_[i]->setVisible(i == tabBar_->currentIndex());
+}
+
+bool TabPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        // A move on a page counts only where the page shows its bare surface.
+        auto* page = qobject_cast<QWidget*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == tabBar_ ||
+            (pages_.contains(page) && !page->childAt(mouse->position().toPoint())))
+            emit pointerMovedOverSurface();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TabPanel::paintEvent(QPaintEvent*) {
+    // The panel's back colour is the button face; a raised frame under the tabs.
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(SystemButtonFace, palette()));
+    const QRect pane = rect().adjusted(0, tabHeight_ - 1, -1, -1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(pane.topLeft(), pane.bottomLeft());
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(pane.topLeft(), pane.topRight());
+    painter.drawLine(pane.topRight(), pane.bottomRight());
+    painter.drawLine(pane.bottomLeft(), pane.bottomRight());
+}
+
+void TabPanel::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMovedOverSurface();
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace mivera
