@@ -27,7 +27,10 @@ protected:
         if (watched != widget_)
             return false;
         if (kind_ == Kind::Move && event->type() == QEvent::MouseMove) {
-            handler_();
+            // Moves that children ignore reach their parent too; they are not its own.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!widget_->childAt(mouse->position().toPoint()))
+                handler_();
         } else if (kind_ == Kind::Click && event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton &&

@@ -89,9 +89,4 @@ void TabPanel::paintEvent(QPaintEvent*) {
     painter.drawLine(pane.bottomLeft(), pane.bottomRight());
 }
 
-void TabPanel::mouseMoveEvent(QMouseEvent* event) {
-    emit pointerMovedOverSurface();
-    QWidget::mouseMoveEvent(event);
-}
-
 } // namespace mivera
