@@ -104,7 +104,7 @@ QList<ShownMessage> WindowTest::closingMessages(const std::function<void()>& act
                                                 const std::function<void()>& whileOpen) {
     QList<ShownMessage> shown;
     QTimer closer;
-    closer.setInterval(5);
+    closer.setInterval(0); // runs only in the nested loop of an open box
     QObject::connect(&closer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
