@@ -108,8 +108,10 @@ void Form1::clearHints() {
 }
 
 void Form1::endProgram() {
+    // quit() ends the running event loop; unlike exit() it leaves later
+    // loops alone when none runs yet, as in the window tests.
     close();
-    QCoreApplication::exit(0);
+    QCoreApplication::quit();
 }
 
 } // namespace mivera

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the program on the xcb platform under a private Xvfb and waits for
-# its main window " Mivera" to be mapped.
+# Starts the program on the xcb platform under a private Xvfb, waits for its
+# main window " Mivera" to be mapped, then clicks "&Close" and waits for the
+# program to end.
 set -euo pipefail
 program=$1
 display=:$((200 + RANDOM % 700))
@@ -14,10 +15,22 @@ log=$(mktemp)
 "$program" >"$log" 2>&1 &
 app=$!
 for _ in $(seq 100); do
-  if xdotool search --onlyvisible --name '^ Mivera$' >/dev/null 2>&1; then
+  window=$(xdotool search --onlyvisible --name '^ Mivera$' 2>/dev/null | head -n 1 || true)
+  if [ -n "$window" ]; then
     echo "window \" Mivera\" is shown"
     if grep -q . "$log"; then echo "the program printed:"; cat "$log"; exit 1; fi
-    exit 0
+    sleep 0.3
+    height=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[2]}')
+    # "&Close" lies at 352..409 x 368..393 of the client area, under the menu bar.
+    xdotool mousemove --window "$window" 380 $((height - 448 + 380)) click 1
+    for _ in $(seq 50); do
+      if ! kill -0 "$app" 2>/dev/null; then
+        wait "$app" && { app=; echo "\"&Close\" ended the program"; exit 0; }
+        echo "the program ended with a failure:"; cat "$log"; exit 1
+      fi
+      sleep 0.1
+    done
+    echo "the program still runs after \"&Close\""; exit 1
   fi
   kill -0 "$app" 2>/dev/null || { echo "the program ended:"; cat "$log"; exit 1; }
   sleep 0.1
