@@ -2,6 +2,7 @@
 
 #include "system_colours.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -17,6 +18,16 @@ ColourBox::ColourBox(QWidget* parent) : QWidget(parent) {
 void ColourBox::setBackColour(Colour colour) {
     backColour_ = colour;
     update();
+}
+
+void ColourBox::click() { emit clicked(); }
+
+void ColourBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ColourBox::paintEvent(QPaintEvent*) {

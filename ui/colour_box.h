@@ -17,6 +17,9 @@ public:
     void setBackColour(Colour colour);
     Colour backColour() const { return backColour_; }
 
+    // What a pointer click does; Space on the focused box does the same.
+    void click();
+
 signals:
     void clicked();
     void pointerMoved();
@@ -26,6 +29,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Colour backColour_ = SystemButtonFace;

@@ -89,15 +89,15 @@ void CommercialTab::buildDrawing() {
         bands_[band] = shape;
         paintBand(band, UnselectedColour);
     }
-    new Line(TwipsPoint(960, 840), TwipsPoint(480, 840), 3, 0x00000040, this);
-    new Line(TwipsPoint(2760, 840), TwipsPoint(3240, 840), 3, SystemWindowText, this);
+    new Line(QStringLiteral("Line6"), QStringLiteral("left lead"), TwipsPoint(960, 840), TwipsPoint(480, 840), 3, 0x00000040, this);
+    new Line(QStringLiteral("Line5"), QStringLiteral("right lead"), TwipsPoint(2760, 840), TwipsPoint(3240, 840), 3, SystemWindowText, this);
 }
 
 void CommercialTab::buildChart() {
-    new Line(TwipsPoint(1080, 1200), TwipsPoint(1080, 6120), 1, 0x00404040, this);
-    new Line(TwipsPoint(1080, 1200), TwipsPoint(2760, 1200), 1, 0x00404040, this);
-    new Line(TwipsPoint(2760, 1200), TwipsPoint(2760, 6120), 1, 0x00C0C0C0, this);
-    new Line(TwipsPoint(1080, 6120), TwipsPoint(2775, 6120), 1, 0x00C0C0C0, this);
+    new Line(QStringLiteral("Line1"), QStringLiteral("chart frame"), TwipsPoint(1080, 1200), TwipsPoint(1080, 6120), 1, 0x00404040, this);
+    new Line(QStringLiteral("Line2"), QStringLiteral("chart frame"), TwipsPoint(1080, 1200), TwipsPoint(2760, 1200), 1, 0x00404040, this);
+    new Line(QStringLiteral("Line3"), QStringLiteral("chart frame"), TwipsPoint(2760, 1200), TwipsPoint(2760, 6120), 1, 0x00C0C0C0, this);
+    new Line(QStringLiteral("Line4"), QStringLiteral("chart frame"), TwipsPoint(1080, 6120), TwipsPoint(2775, 6120), 1, 0x00C0C0C0, this);
 
     const QFont bold8 = SansSerifFont(8.25, true);
     for (int row = 0; row < static_cast<int>(BandColourTable.size()); ++row) {
@@ -149,9 +149,8 @@ void CommercialTab::buildEntryArea() {
     text3_ = MakeTextBox(this, QStringLiteral("Text3"), TwipsRect(3840, 3360, 375, 285), bold8, 0);
     MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("%"), TwipsRect(4320, 3360, 255, 255),
               bold9);
-    auto* label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Absolute      limits"),
+    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Absolute      limits"),
                              TwipsRect(3000, 3840, 735, 375), bold8);
-    label1->setWordWrap(true);
     text2_ = MakeTextBox(this, QStringLiteral("Text2"), TwipsRect(3840, 3840, 2175, 285), bold8, 0);
     MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("ohms"),
               TwipsRect(6120, 3840, 615, 255), bold9);

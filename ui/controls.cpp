@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "compact_style.h"
+#include "option_group.h"
 #include "system_colours.h"
 
 #include <QComboBox>
@@ -46,6 +48,14 @@ private:
     std::function<void()> handler_;
 };
 
+// Owned by the control; a widget holds its style in a guarded pointer, so
+// the order in which the two are destroyed does not matter.
+void SetCompactStyle(QWidget* control) {
+    auto* style = new CompactStyle();
+    style->setParent(control);
+    control->setStyle(style);
+}
+
 template <typename Widget> Widget* Place(Widget* widget, const QString& name, QRect place) {
     widget->setObjectName(name);
     widget->setGeometry(place);
@@ -59,6 +69,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     auto* label = Place(new QLabel(caption, parent), name, place);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A caption longer than its label goes on at the next line, not off the edge.
+    label->setWordWrap(true);
     label->setFont(font);
     return label;
 }
@@ -75,6 +87,7 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect place, const 
 
 QComboBox* MakeList(QWidget* parent, const QString& name, QRect place, const QStringList& items) {
     auto* list = Place(new QComboBox(parent), name, place);
+    SetCompactStyle(list);
     list->addItems(items);
     list->setCurrentIndex(-1);
     return list;
@@ -82,8 +95,9 @@ QComboBox* MakeList(QWidget* parent, const QString& name, QRect place, const QSt
 
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption,
                          QRect place, const QFont& font) {
-    auto* option = Place(new QRadioButton(caption, parent), name, place);
+    auto* option = Place(new OptionButton(caption, parent), name, place);
     option->setFont(font);
+    SetCompactStyle(option);
     // Opaque, so a button laid over a label hides the label's caption.
     SetBackColour(option, SystemButtonFace);
     return option;

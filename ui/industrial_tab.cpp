@@ -41,8 +41,8 @@ IndustrialTab::IndustrialTab(QWidget* parent) : QWidget(parent) {
     body->setObjectName(QStringLiteral("Shape6"));
     body->setGeometry(TwipsRect(600, 1080, 2775, 735));
     body->setAccessibleName(QStringLiteral("resistor body"));
-    new Line(TwipsPoint(240, 1440), TwipsPoint(600, 1440), 2, SystemWindowText, this);
-    new Line(TwipsPoint(3360, 1440), TwipsPoint(3720, 1440), 2, SystemWindowText, this);
+    new Line(QStringLiteral("Line8"), QStringLiteral("left lead"), TwipsPoint(240, 1440), TwipsPoint(600, 1440), 2, SystemWindowText, this);
+    new Line(QStringLiteral("Line7"), QStringLiteral("right lead"), TwipsPoint(3360, 1440), TwipsPoint(3720, 1440), 2, SystemWindowText, this);
     label8_ = MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("BB"),
                         TwipsRect(840, 1200, 735, 615), regular24);
     SetTextColour(label8_, SystemWindowText);
@@ -74,7 +74,7 @@ IndustrialTab::IndustrialTab(QWidget* parent) : QWidget(parent) {
     command4_ = MakeButton(this, QStringLiteral("Command4"), QStringLiteral("&Calculate Code"),
                            TwipsRect(5280, 2520, 1335, 375));
 
-    new Line(TwipsPoint(120, 3000), TwipsPoint(7080, 3000), 1, 0x00FF0000, this);
+    new Line(QStringLiteral("Line9"), QStringLiteral("divider"), TwipsPoint(120, 3000), TwipsPoint(7080, 3000), 1, 0x00FF0000, this);
 
     // Entering a code and reading its value.
     MakeLabel(this, QStringLiteral("Label11"), QStringLiteral("Select Code:"),
@@ -111,6 +111,15 @@ IndustrialTab::IndustrialTab(QWidget* parent) : QWidget(parent) {
     label20_ = MakeLabel(this, QStringLiteral("Label20"), QString(),
                          TwipsRect(120, 6240, 6855, 375), bold8);
     SetTextColour(label20_, 0x0080C0FF);
+
+    // A screen reader names each box and list by the label beside it.
+    text5_->setAccessibleName(QStringLiteral("Enter Value:"));
+    combo4_->setAccessibleName(QStringLiteral("Tolerence:"));
+    combo5_->setAccessibleName(QStringLiteral("  Watts : "));
+    combo1_->setAccessibleName(QStringLiteral("Select Code: wattage"));
+    text4_->setAccessibleName(QStringLiteral("Select Code: digits"));
+    combo2_->setAccessibleName(QStringLiteral("Select Code: multiplier"));
+    combo3_->setAccessibleName(QStringLiteral("Select Code: tolerance"));
 
     connect(combo1_, &QComboBox::activated, this, &IndustrialTab::onCombo1Click);
     connect(combo2_, &QComboBox::activated, this, &IndustrialTab::onCombo2Click);

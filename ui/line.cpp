@@ -6,8 +6,11 @@
 
 namespace mivera {
 
-Line::Line(QPoint from, QPoint to, int width, Colour colour, QWidget* parent)
+Line::Line(const QString& name, const QString& accessibleName, QPoint from, QPoint to, int width,
+           Colour colour, QWidget* parent)
     : QWidget(parent), width_(width), colour_(colour) {
+    setObjectName(name);
+    setAccessibleName(accessibleName);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const QRect bounds = QRect(from, to).normalized().adjusted(-width, -width, width, width);
     setGeometry(bounds);

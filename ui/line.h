@@ -12,7 +12,8 @@ namespace mivera {
 class Line : public QWidget {
     Q_OBJECT
 public:
-    Line(QPoint from, QPoint to, int width, Colour colour, QWidget* parent);
+    Line(const QString& name, const QString& accessibleName, QPoint from, QPoint to, int width,
+         Colour colour, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

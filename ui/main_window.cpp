@@ -1,15 +1,17 @@
 #include "main_window.h"
 
 #include "about_window.h"
+#include "accessibility.h"
 #include "commercial_tab.h"
 #include "controls.h"
 #include "fonts.h"
 #include "industrial_tab.h"
+#include "option_group.h"
 #include "tab_panel.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,6 +24,7 @@ namespace mivera {
 Form1::Form1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    QAccessible::installFactory(AccessibleControl); // once: Qt ignores a repeat
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Mivera"));
     setWindowIcon(QIcon(QStringLiteral(":/mivera/mivera.xpm")));
@@ -62,9 +65,9 @@ Form1::Form1(QWidget* parent)
 
     // One exclusive group across both tabs: a unit chosen on one tab clears
     // the unit chosen on the other.
-    unitGroup_ = new QButtonGroup(this);
+    auto* unitGroup = new OptionGroup(this);
     for (QRadioButton* option : commercialTab_->unitButtons() + industrialTab_->unitButtons())
-        unitGroup_->addButton(option);
+        unitGroup->addButton(option);
 
     QList<QWidget*> order{tabPanel_->tabBar()};
     order += commercialTab_->focusOrder();

@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 
-class QButtonGroup;
 
 namespace mivera {
 
@@ -33,7 +32,6 @@ private:
     TabPanel* tabPanel_ = nullptr;
     CommercialTab* commercialTab_ = nullptr;
     IndustrialTab* industrialTab_ = nullptr;
-    QButtonGroup* unitGroup_ = nullptr;
 };
 
 } // namespace mivera

@@ -3,6 +3,7 @@
 #include "band_colours.h"
 #include "system_colours.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
@@ -62,6 +63,18 @@ void TabPanel::setCurrentIndex(int index) { tabBar_->setCurrentIndex(index); }
 void TabPanel::showCurrentPage() {
     for (int i = 0; i < pages_.size(); ++i)
         pages_[i]->setVisible(i == tabBar_->currentIndex());
+}
+
+void TabPanel::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the tabs from anywhere on the panel.
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const int count = tabBar_->count();
+    if (control && count > 0 && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const int step = event->key() == Qt::Key_Backtab ? count - 1 : 1;
+        tabBar_->setCurrentIndex((tabBar_->currentIndex() + step) % count);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool TabPanel::eventFilter(QObject* watched, QEvent* event) {
