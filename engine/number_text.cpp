@@ -128,8 +128,8 @@ long long LeadingExponent(std::string_view mantissa, std::string_view exponentDi
 std::optional<double> ConvertUnsigned(std::string_view mantissa, std::string_view exponentDigits,
                                       bool negativeExponent, std::string_view whole) {
     double value = 0.0;
-    const auto [end, ec] =
-        std::from_chars(whole.data(), whole.data() + whole.size(), value, std::chars_format::general);
+    const auto [end, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), value,
+                                           std::chars_format::general);
     (void)end;
     if (ec == std::errc::result_out_of_range) {
         if (LeadingExponent(mantissa, exponentDigits, negativeExponent) > 0)
@@ -193,8 +193,8 @@ ScannedNumber ScanNumber(std::string_view text) {
 }
 
 std::optional<double> ValueOf(const ScannedNumber& scan) {
-    const auto magnitude =
-        ConvertUnsigned(scan.mantissa, scan.exponentDigits, scan.negativeExponent, scan.unsignedText);
+    const auto magnitude = ConvertUnsigned(scan.mantissa, scan.exponentDigits,
+                                           scan.negativeExponent, scan.unsignedText);
     if (!magnitude)
         return std::nullopt;
     return scan.negative ? -*magnitude : *magnitude;
@@ -242,7 +242,8 @@ double ReadNumber(std::string_view text) {
         return 0.0;
     if (const auto value = ValueOf(scan))
         return *value;
-    return scan.negative ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
+    return scan.negative ? std::numeric_limits<double>::lowest()
+                         : std::numeric_limits<double>::max();
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

@@ -19,7 +19,9 @@ struct Number {
     NumberKind kind = NumberKind::Unset;
     double value = 0.0; // an unset number counts as 0
 
-    static constexpr Number Whole(long long v) { return {NumberKind::Whole, static_cast<double>(v)}; }
+    static constexpr Number Whole(long long v) {
+        return {NumberKind::Whole, static_cast<double>(v)};
+    }
     static constexpr Number Double(double v) { return {NumberKind::Double, v}; }
     static constexpr Number Single(float v) { return {NumberKind::Single, static_cast<double>(v)}; }
     static constexpr Number Unset() { return {}; }

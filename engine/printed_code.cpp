@@ -19,9 +19,7 @@ constexpr UnitStep UnitSteps[] = {
 // Values up to this limit are printed as ten times the value with "G"
 // (x0.1). It is held in single precision so that a typed "9.9" in ohms,
 // itself rounded to single precision, lands exactly on it.
-float GLimit() {
-    return ToSingle(9.9);
-}
+float GLimit() { return ToSingle(9.9); }
 
 constexpr float GFactor = 10.0f;
 
@@ -83,9 +81,7 @@ std::optional<std::string> DecodeTolerance(std::string_view code) {
     return std::nullopt;
 }
 
-bool MultiplierAllowed(std::string_view digitsText) {
-    return IsNumberText(digitsText);
-}
+bool MultiplierAllowed(std::string_view digitsText) { return IsNumberText(digitsText); }
 
 PrintedCode CalculateCode(std::string_view valueText, Number unitFactor,
                           std::string_view toleranceText, std::string_view wattageText) {

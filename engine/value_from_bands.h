@@ -40,10 +40,10 @@ inline constexpr std::string_view ValueNotStandardMessage = "Value not standard 
 std::optional<std::string> CheckBandsChosen(const std::array<Colour, 4>& bandColours);
 
 struct ValueResult {
-    std::string UnitText;                   // for Label5, always set
-    std::optional<std::string> ValueText;   // for Text1, when standard
-    std::optional<std::string> LimitsText;  // for Text2, when standard
-    std::optional<std::string> Message;     // "Value not standard " otherwise
+    std::string UnitText;                  // for Label5, always set
+    std::optional<std::string> ValueText;  // for Text1, when standard
+    std::optional<std::string> LimitsText; // for Text2, when standard
+    std::optional<std::string> Message;    // "Value not standard " otherwise
 };
 
 ValueResult CalculateValue(const StoredBandValues& stored);

@@ -23,19 +23,18 @@ Form2::Form2(QWidget* parent)
         QStringLiteral("This applicaton allows to select resistance according to color code .") +
         QString(77, QLatin1Char(' ')) +
         QStringLiteral("Please inform us, of any bugs,or any other  improvements to be made.");
-    MakeLabel(this, QStringLiteral("Label1"), description,
-                             TwipsRect(120, 120, 4335, 975), DefaultFont());
+    MakeLabel(this, QStringLiteral("Label1"), description, TwipsRect(120, 120, 4335, 975),
+              DefaultFont());
 
-    new Line(QStringLiteral("Line1"), QStringLiteral("divider"), TwipsPoint(240, 1200), TwipsPoint(4440, 1200), 1, 0x00FF0000, this);
+    new Line(QStringLiteral("Line1"), QStringLiteral("divider"), TwipsPoint(240, 1200),
+             TwipsPoint(4440, 1200), 1, 0x00FF0000, this);
 
-    const QString credits = QString(12, QLatin1Char(' ')) +
-                            QStringLiteral("Written by the Mivera developers") +
-                            QString(43, QLatin1Char(' ')) +
-                            QStringLiteral("Copyright 2026 the Mivera developers") +
-                            QString(50, QLatin1Char(' ')) +
-                            QStringLiteral("Contact: see the project's README");
-    MakeLabel(this, QStringLiteral("Label2"), credits,
-                             TwipsRect(240, 1440, 4455, 735), SansSerifFont(8.25, true));
+    const QString credits =
+        QString(12, QLatin1Char(' ')) + QStringLiteral("Written by the Mivera developers") +
+        QString(43, QLatin1Char(' ')) + QStringLiteral("Copyright 2026 the Mivera developers") +
+        QString(50, QLatin1Char(' ')) + QStringLiteral("Contact: see the project's README");
+    MakeLabel(this, QStringLiteral("Label2"), credits, TwipsRect(240, 1440, 4455, 735),
+              SansSerifFont(8.25, true));
 
     auto* ok = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("&Ok"),
                           TwipsRect(1800, 2280, 1095, 375));

@@ -26,7 +26,7 @@ constexpr std::array<BandPosition, 4> Positions{BandPosition::FirstBand, BandPos
 
 struct ColumnLook {
     const char* pictureName;
-    int left;        // twips; each column stands right under its band
+    int left; // twips; each column stands right under its band
     const char* bandName;
     const char* hint;
 };
@@ -89,15 +89,21 @@ void CommercialTab::buildDrawing() {
         bands_[band] = shape;
         paintBand(band, UnselectedColour);
     }
-    new Line(QStringLiteral("Line6"), QStringLiteral("left lead"), TwipsPoint(960, 840), TwipsPoint(480, 840), 3, 0x00000040, this);
-    new Line(QStringLiteral("Line5"), QStringLiteral("right lead"), TwipsPoint(2760, 840), TwipsPoint(3240, 840), 3, SystemWindowText, this);
+    new Line(QStringLiteral("Line6"), QStringLiteral("left lead"), TwipsPoint(960, 840),
+             TwipsPoint(480, 840), 3, 0x00000040, this);
+    new Line(QStringLiteral("Line5"), QStringLiteral("right lead"), TwipsPoint(2760, 840),
+             TwipsPoint(3240, 840), 3, SystemWindowText, this);
 }
 
 void CommercialTab::buildChart() {
-    new Line(QStringLiteral("Line1"), QStringLiteral("chart frame"), TwipsPoint(1080, 1200), TwipsPoint(1080, 6120), 1, 0x00404040, this);
-    new Line(QStringLiteral("Line2"), QStringLiteral("chart frame"), TwipsPoint(1080, 1200), TwipsPoint(2760, 1200), 1, 0x00404040, this);
-    new Line(QStringLiteral("Line3"), QStringLiteral("chart frame"), TwipsPoint(2760, 1200), TwipsPoint(2760, 6120), 1, 0x00C0C0C0, this);
-    new Line(QStringLiteral("Line4"), QStringLiteral("chart frame"), TwipsPoint(1080, 6120), TwipsPoint(2775, 6120), 1, 0x00C0C0C0, this);
+    new Line(QStringLiteral("Line1"), QStringLiteral("chart frame"), TwipsPoint(1080, 1200),
+             TwipsPoint(1080, 6120), 1, 0x00404040, this);
+    new Line(QStringLiteral("Line2"), QStringLiteral("chart frame"), TwipsPoint(1080, 1200),
+             TwipsPoint(2760, 1200), 1, 0x00404040, this);
+    new Line(QStringLiteral("Line3"), QStringLiteral("chart frame"), TwipsPoint(2760, 1200),
+             TwipsPoint(2760, 6120), 1, 0x00C0C0C0, this);
+    new Line(QStringLiteral("Line4"), QStringLiteral("chart frame"), TwipsPoint(1080, 6120),
+             TwipsPoint(2775, 6120), 1, 0x00C0C0C0, this);
 
     const QFont bold8 = SansSerifFont(8.25, true);
     for (int row = 0; row < static_cast<int>(BandColourTable.size()); ++row) {
@@ -114,9 +120,8 @@ void CommercialTab::buildChart() {
             box->setObjectName(QStringLiteral("%1(%2)").arg(look.pictureName).arg(swatch.Index));
             box->setGeometry(TwipsRect(look.left, RowTop(swatch.Row), 255, 255));
             box->setBackColour(BandColourTable[swatch.Row].SwatchColour);
-            box->setAccessibleName(QStringLiteral("%1, %2")
-                                       .arg(ToQString(BandColourTable[swatch.Row].Name),
-                                            QString::fromLatin1(look.bandName)));
+            box->setAccessibleName(QStringLiteral("%1, %2").arg(
+                ToQString(BandColourTable[swatch.Row].Name), QString::fromLatin1(look.bandName)));
             const int index = swatch.Index;
             connect(box, &ColourBox::clicked, this,
                     [this, position, index] { onSwatchClick(position, index); });
@@ -135,8 +140,8 @@ void CommercialTab::buildEntryArea() {
     MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Value"),
               TwipsRect(3240, 2760, 495, 255), bold8);
     text1_ = MakeTextBox(this, QStringLiteral("Text1"), TwipsRect(3840, 2760, 615, 285), bold8, 3);
-    label5_ = MakeLabel(this, QStringLiteral("Label5"), QString(),
-                        TwipsRect(4560, 2760, 855, 255), bold9);
+    label5_ = MakeLabel(this, QStringLiteral("Label5"), QString(), TwipsRect(4560, 2760, 855, 255),
+                        bold9);
     // The unit buttons lie over the unit label, which keeps its caption beneath.
     option1_ = MakeOption(this, QStringLiteral("Option1"), QStringLiteral("ohms"),
                           TwipsRect(4560, 2520, 855, 255), bold8);
@@ -150,7 +155,7 @@ void CommercialTab::buildEntryArea() {
     MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("%"), TwipsRect(4320, 3360, 255, 255),
               bold9);
     MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Absolute      limits"),
-                             TwipsRect(3000, 3840, 735, 375), bold8);
+              TwipsRect(3000, 3840, 735, 375), bold8);
     text2_ = MakeTextBox(this, QStringLiteral("Text2"), TwipsRect(3840, 3840, 2175, 285), bold8, 0);
     MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("ohms"),
               TwipsRect(6120, 3840, 615, 255), bold9);

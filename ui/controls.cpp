@@ -93,8 +93,8 @@ QComboBox* MakeList(QWidget* parent, const QString& name, QRect place, const QSt
     return list;
 }
 
-QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption,
-                         QRect place, const QFont& font) {
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, QRect place,
+                         const QFont& font) {
     auto* option = Place(new OptionButton(caption, parent), name, place);
     option->setFont(font);
     SetCompactStyle(option);
@@ -103,8 +103,7 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
     return option;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        QRect place) {
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect place) {
     auto* button = Place(new QPushButton(caption, parent), name, place);
     button->setAutoDefault(false);
     return button;

@@ -26,8 +26,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect place, const QFont& font,
                        int maxLength);
 QComboBox* MakeList(QWidget* parent, const QString& name, QRect place, const QStringList& items);
-QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption,
-                         QRect place, const QFont& font);
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, QRect place,
+                         const QFont& font);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect place);
 
 void SetTextColour(QWidget* widget, Colour colour);

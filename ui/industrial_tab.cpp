@@ -41,8 +41,10 @@ IndustrialTab::IndustrialTab(QWidget* parent) : QWidget(parent) {
     body->setObjectName(QStringLiteral("Shape6"));
     body->setGeometry(TwipsRect(600, 1080, 2775, 735));
     body->setAccessibleName(QStringLiteral("resistor body"));
-    new Line(QStringLiteral("Line8"), QStringLiteral("left lead"), TwipsPoint(240, 1440), TwipsPoint(600, 1440), 2, SystemWindowText, this);
-    new Line(QStringLiteral("Line7"), QStringLiteral("right lead"), TwipsPoint(3360, 1440), TwipsPoint(3720, 1440), 2, SystemWindowText, this);
+    new Line(QStringLiteral("Line8"), QStringLiteral("left lead"), TwipsPoint(240, 1440),
+             TwipsPoint(600, 1440), 2, SystemWindowText, this);
+    new Line(QStringLiteral("Line7"), QStringLiteral("right lead"), TwipsPoint(3360, 1440),
+             TwipsPoint(3720, 1440), 2, SystemWindowText, this);
     label8_ = MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("BB"),
                         TwipsRect(840, 1200, 735, 615), regular24);
     SetTextColour(label8_, SystemWindowText);
@@ -74,7 +76,8 @@ IndustrialTab::IndustrialTab(QWidget* parent) : QWidget(parent) {
     command4_ = MakeButton(this, QStringLiteral("Command4"), QStringLiteral("&Calculate Code"),
                            TwipsRect(5280, 2520, 1335, 375));
 
-    new Line(QStringLiteral("Line9"), QStringLiteral("divider"), TwipsPoint(120, 3000), TwipsPoint(7080, 3000), 1, 0x00FF0000, this);
+    new Line(QStringLiteral("Line9"), QStringLiteral("divider"), TwipsPoint(120, 3000),
+             TwipsPoint(7080, 3000), 1, 0x00FF0000, this);
 
     // Entering a code and reading its value.
     MakeLabel(this, QStringLiteral("Label11"), QStringLiteral("Select Code:"),
@@ -142,7 +145,7 @@ IndustrialTab::IndustrialTab(QWidget* parent) : QWidget(parent) {
 QList<QRadioButton*> IndustrialTab::unitButtons() const { return {option4_, option5_, option6_}; }
 
 QList<QWidget*> IndustrialTab::focusOrder() const {
-    return {text4_,  text5_,   combo1_,  combo2_,  combo3_,  combo4_,
+    return {text4_,  text5_,    combo1_,  combo2_,  combo3_,  combo4_,
             combo5_, command4_, option4_, option5_, option6_, command5_};
 }
 
@@ -156,7 +159,8 @@ void IndustrialTab::onCombo1Click() {
 }
 
 void IndustrialTab::onCombo2Click() {
-    const DecodedValue decoded = DecodeValue(ToStdString(text4_->text()), ToStdString(combo2_->currentText()));
+    const DecodedValue decoded =
+        DecodeValue(ToStdString(text4_->text()), ToStdString(combo2_->currentText()));
     label9_->setText(ToQString(decoded.CodeText));
     label12_->setText(ToQString(decoded.ValueText));
 }
@@ -167,7 +171,9 @@ void IndustrialTab::onCombo3Click() {
         label14_->setText(ToQString(*tolerance));
 }
 
-void IndustrialTab::onText4Change() { combo2_->setEnabled(MultiplierAllowed(ToStdString(text4_->text()))); }
+void IndustrialTab::onText4Change() {
+    combo2_->setEnabled(MultiplierAllowed(ToStdString(text4_->text())));
+}
 
 void IndustrialTab::onCommand4Click() {
     // The buttons are read in this order at the moment of the click.
@@ -178,8 +184,9 @@ void IndustrialTab::onCommand4Click() {
         unitFactor = Number::Whole(1000);
     else if (option6_->isChecked())
         unitFactor = Number::Whole(1000000);
-    const PrintedCode code = CalculateCode(ToStdString(text5_->text()), unitFactor,
-                                           ToStdString(combo4_->currentText()), ToStdString(combo5_->currentText()));
+    const PrintedCode code =
+        CalculateCode(ToStdString(text5_->text()), unitFactor, ToStdString(combo4_->currentText()),
+                      ToStdString(combo5_->currentText()));
     label10_->setText(ToQString(code.ToleranceGroup));
     if (code.WattageCode)
         label8_->setText(ToQString(*code.WattageCode));

@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 
-
 namespace mivera {
 
 class CommercialTab;

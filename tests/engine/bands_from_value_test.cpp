@@ -9,9 +9,7 @@
 namespace mivera {
 namespace {
 
-Colour Paint(int row) {
-    return BandColourTable[static_cast<std::size_t>(row)].PaintColour;
-}
+Colour Paint(int row) { return BandColourTable[static_cast<std::size_t>(row)].PaintColour; }
 
 const BandPaint Unchanged = std::nullopt;
 const BandPaint Black = Paint(BlackRow);

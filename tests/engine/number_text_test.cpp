@@ -81,11 +81,11 @@ struct ReadCase {
 
 TEST(NumberTextTest, ReadNumberIsLenientAndNeverFails) {
     const ReadCase cases[] = {
-        {" 4 7", 47},   {" 0 7", 7},     {" 4 0", 40},   {"4.7", 4.7},   {".5", 0.5},
-        {"4.", 4},      {"12abc", 12},   {"1,5", 1},     {"5%", 5},      {"4.7.1", 4.7},
-        {"-5", -5},     {"+5", 5},       {"1e2", 100},   {"1E+2", 100},  {"1e", 1},
-        {"1e-", 1},     {"", 0},         {"-", 0},       {".", 0},       {"abc", 0},
-        {"\t4\n2", 42}, {"1e-400", 0},   {"-.5e1", -5},  {"\xc3\xa9", 0}, {"4\xc3\xa9", 4},
+        {" 4 7", 47},   {" 0 7", 7},   {" 4 0", 40},  {"4.7", 4.7},    {".5", 0.5},
+        {"4.", 4},      {"12abc", 12}, {"1,5", 1},    {"5%", 5},       {"4.7.1", 4.7},
+        {"-5", -5},     {"+5", 5},     {"1e2", 100},  {"1E+2", 100},   {"1e", 1},
+        {"1e-", 1},     {"", 0},       {"-", 0},      {".", 0},        {"abc", 0},
+        {"\t4\n2", 42}, {"1e-400", 0}, {"-.5e1", -5}, {"\xc3\xa9", 0}, {"4\xc3\xa9", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -107,13 +107,32 @@ struct ParseCase {
 
 TEST(NumberTextTest, ParseNumberAcceptsOnlyAWholeNumberText) {
     const ParseCase cases[] = {
-        {" 5 ", 5},          {"05", 5},          {"5.0", 5},        {"+5", 5},
-        {"5e0", 5},          {"10", 10},         {" 12 ", 12},      {"1e2", 100},
-        {"-9", -9},          {".5", 0.5},        {"5.", 5},         {"1e-400", 0},
-        {"5%", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt}, {"4 7", std::nullopt},
-        {".", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt}, {"4k", std::nullopt},
-        {"1e", std::nullopt}, {"1e+", std::nullopt}, {"1.2.3", std::nullopt},
-        {"\t5", std::nullopt}, {"1e999", std::nullopt}, {"-1e999", std::nullopt},
+        {" 5 ", 5},
+        {"05", 5},
+        {"5.0", 5},
+        {"+5", 5},
+        {"5e0", 5},
+        {"10", 10},
+        {" 12 ", 12},
+        {"1e2", 100},
+        {"-9", -9},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e-400", 0},
+        {"5%", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"4 7", std::nullopt},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {"4k", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"\t5", std::nullopt},
+        {"1e999", std::nullopt},
+        {"-1e999", std::nullopt},
         {"\xc3\xa9", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -152,7 +171,8 @@ TEST(NumberTextTest, WrittenFiniteValuesReadBackToTheirWritingPrecision) {
     }
     // Written at 15 digits the largest double rounds up past the range: the
     // lenient reader saturates, the strict one refuses.
-    EXPECT_EQ(PlainText(Number::Double(std::numeric_limits<double>::max())), "1.79769313486232E+308");
+    EXPECT_EQ(PlainText(Number::Double(std::numeric_limits<double>::max())),
+              "1.79769313486232E+308");
     EXPECT_FALSE(ParseNumber("1.79769313486232E+308").has_value());
 }
 

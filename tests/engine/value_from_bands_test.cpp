@@ -11,9 +11,7 @@ namespace {
 constexpr Number Unset = Number::Unset();
 constexpr Number Gold = Number::Double(0.1);
 constexpr Number Silver = Number::Double(0.01);
-constexpr Number W(long long v) {
-    return Number::Whole(v);
-}
+constexpr Number W(long long v) { return Number::Whole(v); }
 
 struct ValueCase {
     const char* bands;

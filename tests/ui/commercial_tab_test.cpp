@@ -56,8 +56,8 @@ TEST_F(CommercialTabTest, StartsInBandChoiceWithNoBandChosen) {
     EXPECT_FALSE(find(QStringLiteral("Text2"))->isEnabled());
     EXPECT_FALSE(find(QStringLiteral("Text3"))->isEnabled());
     EXPECT_TRUE(find(QStringLiteral("Text1"))->isEnabled());
-    EXPECT_EQ(bands(), (std::array<Colour, 4>{UnselectedColour, UnselectedColour,
-                                              UnselectedColour, UnselectedColour}));
+    EXPECT_EQ(bands(), (std::array<Colour, 4>{UnselectedColour, UnselectedColour, UnselectedColour,
+                                              UnselectedColour}));
     EXPECT_EQ(text(QStringLiteral("Label3(12)")), QStringLiteral("NOBand"));
     EXPECT_EQ(find<ColourBox>(QStringLiteral("Picture4(3)"))->backColour(), SystemButtonFace);
     EXPECT_EQ(find<ColourBox>(QStringLiteral("Picture1(1)"))->backColour(), 0x00595E8Eu);
@@ -85,8 +85,9 @@ TEST_F(CommercialTabTest, FourBandsGiveValueUnitAndLimits) {
 TEST_F(CommercialTabTest, ANonStandardValueShowsItsUnitThenTheMessage) {
     chooseBands(9, 9, 1, 1); // 990 ohms
     QString unitWhileOpen;
-    const auto shownMessages = closingMessages([&] { click(QStringLiteral("Command1")); },
-                                               [&] { unitWhileOpen = text(QStringLiteral("Label5")); });
+    const auto shownMessages =
+        closingMessages([&] { click(QStringLiteral("Command1")); },
+                        [&] { unitWhileOpen = text(QStringLiteral("Label5")); });
     ASSERT_EQ(shownMessages.size(), 1);
     EXPECT_EQ(shownMessages[0].text, QStringLiteral("Value not standard "));
     EXPECT_EQ(unitWhileOpen, QStringLiteral("Ohms"));
@@ -108,8 +109,8 @@ TEST_F(CommercialTabTest, AClickInTheValueBoxSwitchesToValueEntryAndKeepsTheValu
     EXPECT_EQ(text(QStringLiteral("Text2")), QString());
     EXPECT_EQ(text(QStringLiteral("Text1")), QStringLiteral("4.7"));
     EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("Kohms"));
-    EXPECT_EQ(bands(), (std::array<Colour, 4>{UnselectedColour, UnselectedColour,
-                                              UnselectedColour, UnselectedColour}));
+    EXPECT_EQ(bands(), (std::array<Colour, 4>{UnselectedColour, UnselectedColour, UnselectedColour,
+                                              UnselectedColour}));
     EXPECT_EQ(window->storedBands(), stored);
 
     // Keyboard focus alone does not switch back: only a pointer click does.
@@ -136,8 +137,8 @@ TEST_F(CommercialTabTest, ANonStandardValuePaintsOnlyTheToleranceBandAfterTheMes
     ASSERT_EQ(shownMessages.size(), 1);
     EXPECT_EQ(shownMessages[0].text, QString::fromLatin1(NotStandardForUnitMessage.data()));
     EXPECT_EQ(toleranceWhileOpen, UnselectedColour);
-    EXPECT_EQ(bands(), (std::array<Colour, 4>{UnselectedColour, UnselectedColour,
-                                              UnselectedColour, Gold}));
+    EXPECT_EQ(bands(),
+              (std::array<Colour, 4>{UnselectedColour, UnselectedColour, UnselectedColour, Gold}));
     EXPECT_EQ(window->focusWidget(), find(QStringLiteral("Text1")));
 }
 
@@ -159,10 +160,10 @@ TEST_F(CommercialTabTest, EntryMessagesComeOneAtATimeInTheirOrder) {
         const char* tolerance;
         const char* message;
     };
-    for (const Entry entry : {Entry{"", "", "Please enter value to be displayed"},
-                              Entry{"4k", "5", "Not a valid number"},
-                              Entry{"47", "", "Enter tolerence value"},
-                              Entry{"47", "2", "Tolerence value either 5%,10% or 20%"}}) {
+    for (const Entry entry :
+         {Entry{"", "", "Please enter value to be displayed"},
+          Entry{"4k", "5", "Not a valid number"}, Entry{"47", "", "Enter tolerence value"},
+          Entry{"47", "2", "Tolerence value either 5%,10% or 20%"}}) {
         const auto shownMessages = displayColourCode(QString::fromLatin1(entry.value), "Option1",
                                                      QString::fromLatin1(entry.tolerance));
         ASSERT_EQ(shownMessages.size(), 1) << entry.message;

@@ -161,11 +161,13 @@ TEST_F(DesktopUseTest, EveryControlOfBothTabsHasARoleAndAName) {
     // Every control: a role other than a bare client area, and a name (a
     // label's name is its text, which the empty result and hint lines lack).
     for (const char* tab : {"CommercialTab", "IndustrialTab"}) {
-        for (QWidget* control : find(QString::fromLatin1(tab))->findChildren<QWidget*>(
-                 QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* control :
+             find(QString::fromLatin1(tab))
+                 ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(accessible, nullptr) << control->objectName().toStdString();
-            EXPECT_NE(accessible->role(), QAccessible::Client) << control->objectName().toStdString();
+            EXPECT_NE(accessible->role(), QAccessible::Client)
+                << control->objectName().toStdString();
             auto* label = qobject_cast<QLabel*>(control);
             if (label)
                 EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
@@ -223,8 +225,7 @@ QSize LabelInk(const QLabel* label) {
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         const int top = static_cast<int>(line.lineNumber()) * metrics.lineSpacing();
-        const QString text =
-            label->text().mid(line.textStart(), line.textLength()).trimmed();
+        const QString text = label->text().mid(line.textStart(), line.textLength()).trimmed();
         if (text.isEmpty())
             continue;
         const QRect ink = metrics.tightBoundingRect(text);
@@ -263,8 +264,8 @@ TEST_F(DesktopUseTest, EveryCaptionFitsItsControl) {
     for (auto* combo : window->findChildren<QComboBox*>()) {
         QStyleOptionComboBox option;
         option.initFrom(combo);
-        const QRect field = combo->style()->subControlRect(
-            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
         for (int i = 0; i < combo->count(); ++i)
             EXPECT_LE(QFontMetrics(combo->font()).horizontalAdvance(combo->itemText(i)),
                       field.width())
@@ -273,7 +274,8 @@ TEST_F(DesktopUseTest, EveryCaptionFitsItsControl) {
     EXPECT_GT(checked, 40);
 
     // The hint lines and the result displays with every text they can show.
-    for (const char* control : {"Picture1(1)", "Picture2(1)", "Picture3(1)", "Picture4(1)", "Text1"}) {
+    for (const char* control :
+         {"Picture1(1)", "Picture2(1)", "Picture3(1)", "Picture4(1)", "Text1"}) {
         movePointerOver(find(QString::fromLatin1(control)));
         ExpectCaptionFits(find<QLabel>(QStringLiteral("Label17")));
     }

@@ -28,10 +28,10 @@ TEST_F(IndustrialTabTest, StartsWithTheDrawingsCodeAndEmptyLists) {
         const char* name;
         QStringList entries;
     };
-    for (const List& list : {List{"Combo1", {"HM", "GM", "HB", "GB", "EB", "CB", "BB"}},
-                             List{"Combo2", {"G", "1", "2", "3", "4", "5", "6", "7"}},
-                             List{"Combo3", {"5", "1", "2"}},
-                             List{"Combo4", {"5%", "10%", "20%"}}, List{"Combo5", wattages}}) {
+    for (const List& list :
+         {List{"Combo1", {"HM", "GM", "HB", "GB", "EB", "CB", "BB"}},
+          List{"Combo2", {"G", "1", "2", "3", "4", "5", "6", "7"}}, List{"Combo3", {"5", "1", "2"}},
+          List{"Combo4", {"5%", "10%", "20%"}}, List{"Combo5", wattages}}) {
         auto* combo = find<QComboBox>(QString::fromLatin1(list.name));
         QStringList entries;
         for (int i = 0; i < combo->count(); ++i)
@@ -107,9 +107,9 @@ TEST_F(IndustrialTabTest, EveryEditOfTheDigitsSetsWhetherAMultiplierCanBePicked)
         const char* keys;
         bool enabled;
     };
-    for (const Edit edit : {Edit{"4", true}, Edit{"\b", false}, Edit{"4k", false},
-                            Edit{"\b", true}, Edit{"\b-", false}, Edit{"9", true},
-                            Edit{"\b\b.5", true}, Edit{"\b\b ", false}, Edit{"7", true}}) {
+    for (const Edit edit : {Edit{"4", true}, Edit{"\b", false}, Edit{"4k", false}, Edit{"\b", true},
+                            Edit{"\b-", false}, Edit{"9", true}, Edit{"\b\b.5", true},
+                            Edit{"\b\b ", false}, Edit{"7", true}}) {
         typeInto(QStringLiteral("Text4"), QString::fromLatin1(edit.keys));
         EXPECT_EQ(multiplier->isEnabled(), edit.enabled)
             << edit.keys << " gives " << text(QStringLiteral("Text4")).toStdString();

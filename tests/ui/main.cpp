@@ -11,9 +11,9 @@ QtMessageHandler previousHandler = nullptr;
 void FilterHarmlessWarnings(QtMsgType type, const QMessageLogContext& context,
                             const QString& message) {
     // The offscreen platform cannot do these and says so; nothing is wrong.
-    for (const char* unsupported : {"does not support propagateSizeHints()",
-                                    "does not support raise()",
-                                    "does not support grabbing the keyboard"})
+    for (const char* unsupported :
+         {"does not support propagateSizeHints()", "does not support raise()",
+          "does not support grabbing the keyboard"})
         if (message.contains(QLatin1String(unsupported)))
             return;
     previousHandler(type, context, message);

@@ -86,7 +86,8 @@ TEST_F(MainWindowTest, UnitButtonsFormOneGroupAcrossBothTabs) {
 
 TEST_F(MainWindowTest, PointerOverTheBareSurfaceClearsBothHintLines) {
     movePointerOver(find(QStringLiteral("Picture1(4)")));
-    EXPECT_EQ(text(QStringLiteral("Label17")), QStringLiteral("Select the color of the first band"));
+    EXPECT_EQ(text(QStringLiteral("Label17")),
+              QStringLiteral("Select the color of the first band"));
     showTab(1);
     movePointerOver(find(QStringLiteral("Label8")));
     EXPECT_EQ(text(QStringLiteral("Label20")), QStringLiteral("select code "));

@@ -23,8 +23,11 @@ namespace mivera {
 namespace {
 
 const QSet<QString> CommercialHints{
-    "", "Select the color of the first band", "Select the color of the second band",
-    "Select the color of multiplier band", "Select the color of tolerence band",
+    "",
+    "Select the color of the first band",
+    "Select the color of the second band",
+    "Select the color of multiplier band",
+    "Select the color of tolerence band",
     "Value of the selected color combinaton;  To find color code,click and type in the value "
     "required"};
 
