@@ -14,8 +14,11 @@ constexpr int kSinglePrecision = 7;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// UTF-8 continuation bytes never start a character.
-bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+// UTF-8 continuation bytes never start a character, except a stray one at
+// the very start, which counts as a character of its own.
+bool StartsCharacter(std::string_view text, std::size_t position) {
+    return position == 0 || (static_cast<unsigned char>(text[position]) & 0xC0) != 0x80;
+}
 
 std::string WholeDigits(double magnitude) {
     char buffer[32];
@@ -267,7 +270,7 @@ std::string TrimmedText(std::string_view text) {
 std::string FirstChars(std::string_view text, std::size_t count) {
     std::size_t seen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (StartsCharacter(text[i])) {
+        if (StartsCharacter(text, i)) {
             if (seen == count)
                 return std::string(text.substr(0, i));
             ++seen;
@@ -282,7 +285,7 @@ std::string LastChars(std::string_view text, std::size_t count) {
         return std::string(text);
     std::size_t skip = length - count;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (StartsCharacter(text[i])) {
+        if (StartsCharacter(text, i)) {
             if (skip == 0)
                 return std::string(text.substr(i));
             --skip;
@@ -293,8 +296,8 @@ std::string LastChars(std::string_view text, std::size_t count) {
 
 std::size_t TextLength(std::string_view text) {
     std::size_t length = 0;
-    for (char c : text)
-        if (StartsCharacter(c))
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (StartsCharacter(text, i))
             ++length;
     return length;
 }

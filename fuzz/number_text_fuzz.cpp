@@ -15,12 +15,6 @@ namespace {
 using namespace mivera;
 using fuzz::Require;
 
-// A text split at a character boundary; a text that begins inside a
-// character (never one that a text box gives) has no such boundary at 0.
-bool StartsWithCharacter(std::string_view text) {
-    return text.empty() || (static_cast<unsigned char>(text.front()) & 0xC0) != 0x80;
-}
-
 void CheckReaders(std::string_view text) {
     const double lenient = ReadNumber(text);
     Require(std::isfinite(lenient), "ReadNumber gives a finite value", text);
@@ -47,8 +41,6 @@ void CheckTextOperations(std::string_view text) {
          {std::size_t{0}, std::size_t{1}, std::size_t{2}, length / 2, length, length + 1}) {
         const std::string first = FirstChars(text, count);
         const std::string last = LastChars(text, count);
-        if (!StartsWithCharacter(text))
-            continue; // there, no crash is all that is asked
         const std::size_t expected = count < length ? count : length;
         Require(TextLength(first) == expected, "FirstChars gives that many characters", text);
         Require(TextLength(last) == expected, "LastChars gives that many characters", text);

@@ -160,6 +160,12 @@ TEST(NumberTextTest, TextOperationsCountCharactersNotBytes) {
     EXPECT_EQ(TextLength(accented), 3u);
     EXPECT_EQ(FirstChars(accented, 1), "\xc3\xa9");
     EXPECT_EQ(LastChars(accented, 1), "\xc3\xa9");
+    // A stray continuation byte at the start is a character of its own.
+    const std::string stray = "\xa9\xa9t";
+    EXPECT_EQ(TextLength(stray), 2u);
+    EXPECT_EQ(FirstChars(stray, 0), "");
+    EXPECT_EQ(FirstChars(stray, 1), "\xa9\xa9");
+    EXPECT_EQ(LastChars(stray, 1), "t");
 }
 
 TEST(NumberTextTest, WrittenFiniteValuesReadBackToTheirWritingPrecision) {
