@@ -4,13 +4,12 @@
 # program to end.
 set -euo pipefail
 program=$1
-display=:$((200 + RANDOM % 700))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/../../tools/private_xvfb.sh"
 app=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; true' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+XVFB_PID=
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; true' EXIT
+start_private_xvfb 1024x768
+export QT_QPA_PLATFORM=xcb
 log=$(mktemp)
 "$program" >"$log" 2>&1 &
 app=$!
