@@ -56,6 +56,28 @@ void SetCompactStyle(QWidget* control) {
     control->setStyle(style);
 }
 
+// A list builds its drop-down the moment its style changes; the lists' tab is
+// hidden at start-up, so each takes its style when it is first shown.
+class CompactStyleOnFirstShow : public QObject {
+public:
+    explicit CompactStyleOnFirstShow(QWidget* control) : QObject(control), control_(control) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && event->type() == QEvent::Show) {
+            control_->removeEventFilter(this);
+            SetCompactStyle(control_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* control_;
+};
+
 template <typename Widget> Widget* Place(Widget* widget, const QString& name, QRect place) {
     widget->setObjectName(name);
     widget->setGeometry(place);
@@ -87,7 +109,7 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect place, const 
 
 QComboBox* MakeList(QWidget* parent, const QString& name, QRect place, const QStringList& items) {
     auto* list = Place(new QComboBox(parent), name, place);
-    SetCompactStyle(list);
+    new CompactStyleOnFirstShow(list);
     list->addItems(items);
     list->setCurrentIndex(-1);
     return list;

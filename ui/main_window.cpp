@@ -51,9 +51,11 @@ Form1::Form1(QWidget* parent)
     tabPanel_ = new TabPanel(TwipsRect(0, 0, 7215, 6735), Twips(520), client);
     tabPanel_->setObjectName(QStringLiteral("SSTab1"));
     tabPanel_->setFocusProxy(tabPanel_->tabBar());
-    commercialTab_ = new CommercialTab(storedBands_);
-    industrialTab_ = new IndustrialTab();
-    auto* capacitorTab = new QWidget();
+    // Built on the panel, so that every control starts out with the window's
+    // font instead of loading the desktop's default font for nothing.
+    commercialTab_ = new CommercialTab(storedBands_, tabPanel_);
+    industrialTab_ = new IndustrialTab(tabPanel_);
+    auto* capacitorTab = new QWidget(tabPanel_);
     capacitorTab->setObjectName(QStringLiteral("CapacitorTab"));
     MakeLabel(capacitorTab, QStringLiteral("Label23"),
               QStringLiteral("This space had been intentionally left blank"),

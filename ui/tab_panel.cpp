@@ -46,7 +46,8 @@ TabPanel::TabPanel(QRect place, int tabHeight, QWidget* parent)
 }
 
 void TabPanel::addTab(QWidget* page, const QString& caption) {
-    page->setParent(this);
+    if (page->parentWidget() != this)
+        page->setParent(this);
     page->setGeometry(rect());
     page->setMouseTracking(true);
     page->installEventFilter(this);

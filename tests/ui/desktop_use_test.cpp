@@ -260,7 +260,8 @@ TEST_F(DesktopUseTest, EveryCaptionFitsItsControl) {
         EXPECT_LE(extent.ink, extent.room) << name.toStdString();
         EXPECT_LE(QFontMetrics(control->font()).height(), control->height()) << name.toStdString();
     }
-    // The lists' entries fit beside their arrow.
+    // The lists' entries fit beside their arrow, as their tab shows them.
+    showTab(1);
     for (auto* combo : window->findChildren<QComboBox*>()) {
         QStyleOptionComboBox option;
         option.initFrom(combo);
