@@ -14,18 +14,13 @@ Shape::Shape(Kind kind, Colour backColour, QWidget* parent)
 void Shape::setBackColour(Colour colour) {
     backColour_ = colour;
     update();
-    emit backColourChanged(colour);
-}
-
-void Shape::setBorderColour(Colour colour) {
-    borderColour_ = colour;
-    update();
 }
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, kind_ == Kind::RoundedRectangle);
-    painter.setPen(QPen(ToQColor(borderColour_, palette()), 1));
+    // A thin outline in the toolkit's line colour.
+    painter.setPen(QPen(ToQColor(SystemWindowText, palette()), 1));
     painter.setBrush(ToQColor(backColour_, palette()));
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (kind_ == Kind::RoundedRectangle) {

@@ -19,19 +19,12 @@ public:
     void setBackColour(Colour colour);
     Colour backColour() const { return backColour_; }
 
-    // The border colour; by default the toolkit's line colour (window text).
-    void setBorderColour(Colour colour);
-
-signals:
-    void backColourChanged(Colour colour);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Kind kind_;
     Colour backColour_;
-    Colour borderColour_ = SystemWindowText;
 };
 
 } // namespace mivera

@@ -59,7 +59,6 @@ void TabPanel::addTab(QWidget* page, const QString& caption) {
 
 int TabPanel::currentIndex() const { return tabBar_->currentIndex(); }
 
-void TabPanel::setCurrentIndex(int index) { tabBar_->setCurrentIndex(index); }
 
 void TabPanel::showCurrentPage() {
     for (int i = 0; i < pages_.size(); ++i)

@@ -19,7 +19,6 @@ public:
     // The page takes the whole panel; the tab shows the caption.
     void addTab(QWidget* page, const QString& caption);
     int currentIndex() const;
-    void setCurrentIndex(int index);
     QTabBar* tabBar() const { return tabBar_; }
 
 signals:
