@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "fonts.h"
 #include "industrial_tab.h"
+#include "markings_window.h"
 #include "option_group.h"
 #include "tab_panel.h"
 #include "twips.h"
@@ -56,12 +57,18 @@ Form1::Form1(QWidget* parent)
     fileMenu->setObjectName(QStringLiteral("mnufile"));
     QAction* exitEntry = fileMenu->addAction(QStringLiteral("&Exit"));
     exitEntry->setObjectName(QStringLiteral("mnufexit"));
+    auto* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    toolsMenu->setObjectName(QStringLiteral("mnutools"));
+    QAction* markingsEntry = toolsMenu->addAction(QStringLiteral("&Markings..."));
+    markingsEntry->setObjectName(QStringLiteral("mnumarkings"));
+    markingsEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     auto* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuhelp"));
     QAction* aboutEntry = helpMenu->addAction(QStringLiteral("&About"));
     aboutEntry->setObjectName(QStringLiteral("mnuabout"));
     connect(exitEntry, &QAction::triggered, this, &Form1::endProgram);
     connect(aboutEntry, &QAction::triggered, this, &Form1::onMnuaboutClick);
+    connect(markingsEntry, &QAction::triggered, this, &Form1::onMnumarkingsClick);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1Client"));
@@ -119,6 +126,15 @@ QWidget* Form1::buildIndustrialTab() {
 void Form1::onMnuaboutClick() {
     Form2 about(this);
     about.exec();
+}
+
+void Form1::onMnumarkingsClick() {
+    // Made on first use only, so that start-up does not pay for it.
+    if (!markingsWindow_)
+        markingsWindow_ = new MarkingsWindow(this);
+    markingsWindow_->show();
+    markingsWindow_->raise();
+    markingsWindow_->activateWindow();
 }
 
 void Form1::onEnterKey() {

@@ -2,7 +2,8 @@
 // The main window: the menus, the tab panel with its three tabs, the one
 // exclusive group of six unit buttons across both calculator tabs, the
 // clearing of both hint lines, and the four stored band values, which live
-// here for the whole run.
+// here for the whole run. The Tools menu opens the Markings window, made on
+// its first opening and kept, with what it shows, for the rest of the run.
 
 #include "band_colours.h"
 
@@ -12,6 +13,7 @@ namespace mivera {
 
 class CommercialTab;
 class IndustrialTab;
+class MarkingsWindow;
 class OptionGroup;
 class TabPanel;
 
@@ -25,6 +27,7 @@ public:
 private:
     QWidget* buildIndustrialTab();
     void onMnuaboutClick();
+    void onMnumarkingsClick();
     void onEnterKey();
     void clearHints();
     void endProgram();
@@ -34,6 +37,7 @@ private:
     CommercialTab* commercialTab_ = nullptr;
     IndustrialTab* industrialTab_ = nullptr; // until its tab is first shown
     OptionGroup* unitGroup_ = nullptr;
+    MarkingsWindow* markingsWindow_ = nullptr; // until first opened
 };
 
 } // namespace mivera

@@ -59,9 +59,10 @@ TEST_F(MainWindowTest, WindowIconIsTheThirtyTwoPixelPictureWithATransparentSurro
 
 TEST_F(MainWindowTest, MenusHoldExitAndAbout) {
     const QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Tools"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
     EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("mnufexit"))->text(),
               QStringLiteral("&Exit"));
     EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("mnuabout"))->text(),

@@ -1,0 +1,371 @@
+#include "markings_window.h"
+
+#include "any_marking.h"
+#include "application_look.h"
+#include "chip_drawing.h"
+#include "quantity_text.h"
+#include "resistor_drawing.h"
+#include "shown_text.h"
+#include "text_conversion.h"
+#include "value_markings.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace mivera {
+
+namespace {
+
+using markings::MarkingForm;
+
+struct ValueRowLook {
+    const char* key; // the shown text's objectName; the caption's adds "Label"
+    const char* caption;
+};
+
+constexpr std::array<ValueRowLook, 5> ValueRows{{
+    {"value", "&Value:"},
+    {"tolerance", "&Tolerance:"},
+    {"limits", "&Limits:"},
+    {"tcr", "Temperature coe&fficient:"},
+    {"wattage", "&Wattage:"},
+}};
+
+struct FormRowLook {
+    MarkingForm form;
+    const char* key; // objectNames: key + "Drawing", "Chip", "Code", "Text", "Refusal"
+    const char* caption;
+};
+
+// In the order of MarkingForms.
+constexpr std::array<FormRowLook, 8> FormRows{{
+    {MarkingForm::FourBand, "fourBand", "F&our bands:"},
+    {MarkingForm::FiveBand, "fiveBand", "F&ive bands:"},
+    {MarkingForm::SixBand, "sixBand", "Si&x bands:"},
+    {MarkingForm::Smd3, "smd3", "Three-&digit SMD code:"},
+    {MarkingForm::Smd4, "smd4", "Fo&ur-digit SMD code:"},
+    {MarkingForm::SmdR, "smdR", "SMD code in R &notation:"},
+    {MarkingForm::Eia96, "eia96", "&EIA-96 code:"},
+    {MarkingForm::Industrial, "industrial", "Industri&al code:"},
+}};
+
+bool IsChipForm(MarkingForm form) {
+    return form == MarkingForm::Smd3 || form == MarkingForm::Smd4 || form == MarkingForm::SmdR ||
+           form == MarkingForm::Eia96;
+}
+
+QString Name(const char* key, const char* suffix = "") {
+    return QLatin1String(key) + QLatin1String(suffix);
+}
+
+QLabel* MakeCaption(const QString& name, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// "as a four-band colour code: 4.7 kΩ ±5 %"
+QString ReadingText(const markings::Reading& reading) {
+    std::string text = std::string(markings::NamesOf(reading.Form).Reading) + ": " +
+                       markings::OhmsText(reading.Ohms);
+    if (reading.TolerancePercent)
+        text += ' ' + markings::ToleranceText(*reading.TolerancePercent);
+    return ToQString(text);
+}
+
+// The rows of the "Value" group, in their order.
+enum ValueRowIndex { ValueRow, ToleranceRow, LimitsRow, TcrRow, WattageRow, ValueRowCount };
+
+struct ValueLine {
+    QLabel* caption = nullptr;
+    QLabel* shown = nullptr;
+};
+
+// One form of the "Markings" group: its drawing (a resistor, a chip or the
+// printed code), the colours as text beside a resistor, and the engine's
+// refusal shown in place of them.
+struct MarkingLine {
+    MarkingForm form = MarkingForm::Value;
+    QLabel* caption = nullptr;
+    ResistorDrawing* resistor = nullptr;
+    QLabel* colours = nullptr;
+    ChipDrawing* chip = nullptr;
+    QLabel* code = nullptr;
+    QLabel* refusal = nullptr;
+
+    QWidget* drawing() const {
+        return resistor ? static_cast<QWidget*>(resistor)
+               : chip   ? static_cast<QWidget*>(chip)
+                        : static_cast<QWidget*>(code);
+    }
+};
+
+void ShowRow(QLabel* caption, QLabel* shown, const std::optional<std::string>& text) {
+    caption->setVisible(text.has_value());
+    shown->setVisible(text.has_value());
+    if (text)
+        shown->setText(ToQString(*text));
+}
+
+void ShowMarking(MarkingLine& line, const markings::MarkingOutcome* outcome, bool wanted) {
+    const markings::Marking* marking =
+        wanted && outcome && outcome->Marking ? &*outcome->Marking : nullptr;
+    if (marking) {
+        const QString text = ToQString(markings::MarkingText(*marking));
+        if (line.resistor) {
+            line.resistor->setMarking(*marking);
+            line.colours->setText(text);
+        } else if (line.chip) {
+            line.chip->setCode(text);
+        } else {
+            line.code->setText(text);
+        }
+    } else if (wanted && outcome) {
+        line.refusal->setText(ToQString(outcome->Refusal));
+    }
+    line.caption->setVisible(wanted);
+    line.drawing()->setVisible(marking != nullptr);
+    if (line.colours)
+        line.colours->setVisible(marking != nullptr);
+    line.refusal->setVisible(wanted && !marking);
+    line.caption->setBuddy(marking ? line.drawing() : line.refusal);
+}
+
+} // namespace
+
+struct MarkingsWindow::Rows {
+    QLabel* entryMessage = nullptr;
+    std::array<QLabel*, markings::FormTable.size()> readings{}; // at most one per form
+    std::array<ValueLine, ValueRowCount> values{};
+    std::array<MarkingLine, markings::MarkingForms.size()> markings{};
+    QLabel* toleranceNote = nullptr;
+};
+
+MarkingsWindow::MarkingsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), rows_(std::make_unique<Rows>()),
+      read_(std::make_unique<markings::AnyMarkingResult>()) {
+    setObjectName(QStringLiteral("MarkingsWindow"));
+    setWindowTitle(QStringLiteral("Markings - Mivera"));
+    setWindowIcon(WindowIcon());
+
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addWidget(buildReadingsGroup());
+    leftColumn->addWidget(buildValueGroup());
+    leftColumn->addWidget(buildMarkingsGroup());
+    leftColumn->addStretch(1);
+
+    // The right column's panels are added here.
+    rightColumn_ = new QVBoxLayout;
+
+    // The left column takes the room the window gives, so its groups keep
+    // their width while their rows come and go.
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(leftColumn, 1);
+    columns->addLayout(rightColumn_, 0);
+
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(buildEntryRow());
+    window->addLayout(columns, 1);
+
+    setFocusOrder();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(entry_, &QLineEdit::textChanged, this, &MarkingsWindow::onMarkingEntryChange);
+    // Enter, on either key, selects the text so the next marking replaces it.
+    connect(entry_, &QLineEdit::returnPressed, entry_, &QLineEdit::selectAll);
+    // Opened at the size of a marking that fills every row, so that the
+    // first keystrokes do not make the window grow under the user's hands.
+    onMarkingEntryChange(QStringLiteral("brown black black red brown brown"));
+    resize(sizeHint());
+    onMarkingEntryChange(QString());
+}
+
+QWidget* MarkingsWindow::buildEntryRow() {
+    auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("entryRow"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    entry_ = new QLineEdit(row);
+    entry_->setObjectName(QStringLiteral("markingEntry"));
+    entry_->setAccessibleName(QStringLiteral("Marking or value"));
+    entry_->setPlaceholderText(QStringLiteral("4k7, 472, 01C, yellow violet red gold, CB4721"));
+    entry_->setClearButtonEnabled(true);
+    QLabel* caption =
+        MakeCaption(QStringLiteral("markingEntryLabel"), QStringLiteral("&Marking or value:"), row);
+    caption->setBuddy(entry_);
+    layout->addWidget(caption);
+    layout->addWidget(entry_, 1);
+    return row;
+}
+
+QWidget* MarkingsWindow::buildReadingsGroup() {
+    auto* group = new QGroupBox(QStringLiteral("&Readings"), this);
+    group->setObjectName(QStringLiteral("readingsGroup"));
+    auto* layout = new QVBoxLayout(group);
+    rows_->entryMessage = new ShownText(QStringLiteral("entryMessage"), group);
+    layout->addWidget(rows_->entryMessage);
+    for (std::size_t index = 0; index < rows_->readings.size(); ++index) {
+        rows_->readings[index] = new ShownText(QStringLiteral("reading%1").arg(index), group);
+        layout->addWidget(rows_->readings[index]);
+    }
+    return group;
+}
+
+QWidget* MarkingsWindow::buildValueGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Value"), this);
+    group->setObjectName(QStringLiteral("valueGroup"));
+    auto* layout = new QGridLayout(group);
+    layout->setColumnStretch(1, 1);
+    for (std::size_t row = 0; row < rows_->values.size(); ++row) {
+        ValueLine& line = rows_->values[row];
+        line.shown = new ShownText(Name(ValueRows[row].key), group);
+        line.caption = MakeCaption(Name(ValueRows[row].key, "Label"),
+                                   QLatin1String(ValueRows[row].caption), group);
+        line.caption->setBuddy(line.shown);
+        layout->addWidget(line.caption, static_cast<int>(row), 0);
+        layout->addWidget(line.shown, static_cast<int>(row), 1);
+    }
+    return group;
+}
+
+QWidget* MarkingsWindow::buildMarkingsGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Markings"), this);
+    group->setObjectName(QStringLiteral("markingsGroup"));
+    auto* layout = new QGridLayout(group);
+    layout->setColumnStretch(2, 1);
+    for (std::size_t row = 0; row < rows_->markings.size(); ++row) {
+        const FormRowLook& look = FormRows[row];
+        MarkingLine& line = rows_->markings[row];
+        line.form = look.form;
+        line.caption = MakeCaption(Name(look.key, "Label"), QLatin1String(look.caption), group);
+        const int at = static_cast<int>(row);
+        layout->addWidget(line.caption, at, 0);
+        if (markings::IsColourForm(look.form)) {
+            line.resistor = new ResistorDrawing(group);
+            line.resistor->setObjectName(Name(look.key, "Drawing"));
+            line.colours = new ShownText(Name(look.key, "Text"), group);
+            layout->addWidget(line.resistor, at, 1);
+            layout->addWidget(line.colours, at, 2);
+        } else if (IsChipForm(look.form)) {
+            line.chip = new ChipDrawing(group);
+            line.chip->setObjectName(Name(look.key, "Chip"));
+            layout->addWidget(line.chip, at, 1);
+        } else {
+            line.code = new ShownText(Name(look.key, "Code"), group);
+            layout->addWidget(line.code, at, 1, 1, 2);
+        }
+        // In place of the drawing and its text, as wide as both.
+        line.refusal = new ShownText(Name(look.key, "Refusal"), group);
+        layout->addWidget(line.refusal, at, 1, 1, 2);
+    }
+    rows_->toleranceNote = new QLabel(group);
+    rows_->toleranceNote->setObjectName(QStringLiteral("toleranceNote"));
+    rows_->toleranceNote->setText(
+        ToQString("No tolerance given: " +
+                  markings::ToleranceText(*markings::DefaultTolerance(MarkingForm::FourBand)) +
+                  " for four bands and the industrial code,\n" +
+                  markings::ToleranceText(*markings::DefaultTolerance(MarkingForm::FiveBand)) +
+                  " for five and six bands."));
+    layout->addWidget(rows_->toleranceNote, static_cast<int>(rows_->markings.size()), 0, 1, 3);
+    return group;
+}
+
+MarkingsWindow::~MarkingsWindow() = default;
+
+void MarkingsWindow::setFocusOrder() {
+    QList<QWidget*> order{entry_, rows_->entryMessage};
+    for (QLabel* reading : rows_->readings)
+        order << reading;
+    for (const ValueLine& line : rows_->values)
+        order << line.shown;
+    for (const MarkingLine& line : rows_->markings) {
+        for (QWidget* shown :
+             {static_cast<QWidget*>(line.resistor), static_cast<QWidget*>(line.colours),
+              static_cast<QWidget*>(line.chip), static_cast<QWidget*>(line.code)})
+            if (shown)
+                order << shown;
+        order << line.refusal;
+    }
+    // The right column's panels follow the last marking.
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void MarkingsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    entry_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MarkingsWindow::onMarkingEntryChange(const QString& text) {
+    *read_ = markings::ReadAnyMarking(ToStdString(text));
+    const markings::Reading* first = read_->Readings.empty() ? nullptr : &read_->Readings.front();
+    showReadings(text.trimmed().isEmpty());
+    showValue(first);
+    showMarkings(first);
+    tellPanels(first);
+}
+
+void MarkingsWindow::showReadings(bool blank) {
+    // An empty entry is no mistake: it shows neither readings nor a message.
+    const bool refused = !blank && read_->Readings.empty();
+    rows_->entryMessage->setVisible(refused);
+    if (refused)
+        rows_->entryMessage->setText(ToQString(read_->Message));
+    for (std::size_t index = 0; index < rows_->readings.size(); ++index) {
+        const bool shown = index < read_->Readings.size();
+        rows_->readings[index]->setVisible(shown);
+        if (shown)
+            rows_->readings[index]->setText(ReadingText(read_->Readings[index]));
+    }
+}
+
+void MarkingsWindow::showValue(const markings::Reading* first) {
+    using Text = std::optional<std::string>;
+    const auto row = [this](ValueRowIndex index, const Text& text) {
+        ShowRow(rows_->values[index].caption, rows_->values[index].shown, text);
+    };
+    if (!first) {
+        for (int index = 0; index < ValueRowCount; ++index)
+            row(static_cast<ValueRowIndex>(index), std::nullopt);
+        return;
+    }
+    row(ValueRow, markings::OhmsText(first->Ohms));
+    row(ToleranceRow, first->TolerancePercent
+                          ? Text(markings::ToleranceText(*first->TolerancePercent))
+                          : std::nullopt);
+    row(LimitsRow, first->LimitsOhms ? Text(markings::OhmsText(first->LimitsOhms->Lower) + " to " +
+                                            markings::OhmsText(first->LimitsOhms->Upper))
+                                     : std::nullopt);
+    row(TcrRow,
+        first->TcrPpmPerKelvin ? Text(markings::TcrText(*first->TcrPpmPerKelvin)) : std::nullopt);
+    row(WattageRow, first->Watts ? Text(markings::WattsText(*first->Watts)) : std::nullopt);
+}
+
+void MarkingsWindow::showMarkings(const markings::Reading* first) {
+    if (!first) {
+        for (MarkingLine& line : rows_->markings)
+            ShowMarking(line, nullptr, false);
+        rows_->toleranceNote->hide();
+        return;
+    }
+    const markings::ValueMarkings all = markings::EncodeValue(
+        {first->Ohms, first->TolerancePercent, first->TcrPpmPerKelvin, first->Watts});
+    for (std::size_t row = 0; row < rows_->markings.size(); ++row) {
+        MarkingLine& line = rows_->markings[row];
+        // Six bands only where the reading gives the sixth band's meaning.
+        const bool wanted = line.form != MarkingForm::SixBand || first->TcrPpmPerKelvin;
+        ShowMarking(line, &all.Outcomes[row], wanted);
+    }
+    rows_->toleranceNote->setVisible(all.ToleranceDefaulted);
+}
+
+void MarkingsWindow::tellPanels(const markings::Reading* /*first*/) {
+    // The right column's panels are told the first reading here.
+}
+
+} // namespace mivera

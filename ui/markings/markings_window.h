@@ -1,0 +1,57 @@
+#pragma once
+// The "Markings" window: one entry line for any marking or value, every
+// reading of it, and every other marking of the first reading, drawn. Each
+// keystroke makes one engine call (ReadAnyMarking) and, for the first
+// reading, one more (EncodeValue); the window only shows their records. Its
+// rows are built once and shown, hidden or refilled, never rebuilt. The
+// right column's panels are told the first reading in tellPanels().
+
+#include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+class QVBoxLayout;
+
+// Engine headers stay out of the headers moc reads: it cannot parse the
+// C++20 library headers they include.
+namespace mivera::markings {
+struct AnyMarkingResult;
+struct Reading;
+} // namespace mivera::markings
+
+namespace mivera {
+
+class MarkingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MarkingsWindow(QWidget* parent = nullptr);
+    ~MarkingsWindow() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Rows; // the rows of the three groups, built once
+
+    QWidget* buildEntryRow();
+    QWidget* buildReadingsGroup();
+    QWidget* buildValueGroup();
+    QWidget* buildMarkingsGroup();
+    void setFocusOrder();
+
+    void onMarkingEntryChange(const QString& text);
+    void showReadings(bool blank);
+    void showValue(const markings::Reading* first);
+    void showMarkings(const markings::Reading* first);
+    void tellPanels(const markings::Reading* first);
+
+    QLineEdit* entry_ = nullptr;
+    std::unique_ptr<Rows> rows_;
+    QVBoxLayout* rightColumn_ = nullptr;
+
+    // What the entry line reads as now; the first reading drives the rest.
+    std::unique_ptr<markings::AnyMarkingResult> read_;
+};
+
+} // namespace mivera
