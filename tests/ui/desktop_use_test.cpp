@@ -24,7 +24,6 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
-#include <QTextLayout>
 
 namespace mivera {
 namespace {
@@ -239,48 +238,6 @@ Extent Horizontal(QWidget* control) {
                 option->width()};
     }
     return {0, 0};
-}
-
-// Where the ink of a label's caption ends, laid out as the label wraps it:
-// the widest line's right edge and the last line's lowest pixel.
-QSize LabelInk(const QLabel* label) {
-    const QFontMetrics metrics(label->font());
-    // A framed label with no indent of its own indents its text at the left
-    // and the top by half an "x", as QLabel does, and wraps it to the rest.
-    const int margin = label->margin();
-    const int indent = label->indent() >= 0 ? label->indent()
-                       : label->frameWidth() > 0
-                           ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - margin
-                           : 0;
-    const QRect text = label->contentsRect().adjusted(margin + qMax(indent, 0),
-                                                      margin + qMax(indent, 0), -margin, -margin);
-    const int width = text.width();
-    QTextLayout layout(label->text(), label->font());
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(wrapping);
-    layout.beginLayout();
-    int right = 0;
-    int bottom = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        const int top = static_cast<int>(line.lineNumber()) * metrics.lineSpacing();
-        const QString text = label->text().mid(line.textStart(), line.textLength()).trimmed();
-        if (text.isEmpty())
-            continue;
-        const QRect ink = metrics.tightBoundingRect(text);
-        right = qMax(right, ink.right() + 1);
-        bottom = top + metrics.ascent() + ink.bottom() + 1;
-    }
-    layout.endLayout();
-    return {text.left() + right, text.top() + bottom};
-}
-
-void ExpectCaptionFits(const QLabel* label) {
-    const QSize ink = LabelInk(label);
-    EXPECT_LE(ink.width(), label->width()) << label->objectName().toStdString();
-    EXPECT_LE(ink.height(), label->height())
-        << label->objectName().toStdString() << ": " << label->text().toStdString();
 }
 
 TEST_F(DesktopUseTest, SwatchBordersCoverTheirEdgesAtAnyScale) {

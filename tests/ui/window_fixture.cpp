@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace mivera {
@@ -92,6 +93,17 @@ void WindowTest::triggerMenuEntry(const QString& actionName) {
     action->trigger();
 }
 
+QWidget* WindowTest::openMarkingsWindow() {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+    auto* markings = window->findChild<QWidget*>(QStringLiteral("MarkingsWindow"));
+    if (!markings || !QTest::qWaitForWindowExposed(markings))
+        return nullptr;
+    return markings;
+}
+
 QString WindowTest::text(const QString& name) const {
     QWidget* widget = find(name);
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -104,6 +116,58 @@ QString WindowTest::text(const QString& name) const {
 
 Colour WindowTest::bandColour(int band) const {
     return find<Shape>(QStringLiteral("Shape%1").arg(band))->backColour();
+}
+
+// Where the ink of a label's caption ends, laid out as the label wraps it:
+// the widest line's right edge and the last line's lowest pixel.
+QSize LabelInk(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    // A framed label with no indent of its own indents its text at the left
+    // and the top by half an "x", as QLabel does, and wraps it to the rest.
+    const int margin = label->margin();
+    const int indent = label->indent() >= 0 ? label->indent()
+                       : label->frameWidth() > 0
+                           ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - margin
+                           : 0;
+    const QRect text = label->contentsRect().adjusted(margin + qMax(indent, 0),
+                                                      margin + qMax(indent, 0), -margin, -margin);
+    const int width = text.width();
+    // A label with a buddy shows its access key underlined, not its "&".
+    QString shown = label->text();
+    if (label->buddy())
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+            .remove(QLatin1Char('&'))
+            .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    int right = 0;
+    int bottom = 0;
+    int lineNumber = 0;
+    // A plain-text label breaks its lines at each newline, then wraps them.
+    for (const QString& paragraph : shown.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const int top = lineNumber++ * metrics.lineSpacing();
+            const QString text = paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            if (text.isEmpty())
+                continue;
+            const QRect ink = metrics.tightBoundingRect(text);
+            right = qMax(right, ink.right() + 1);
+            bottom = top + metrics.ascent() + ink.bottom() + 1;
+        }
+        layout.endLayout();
+    }
+    return {text.left() + right, text.top() + bottom};
+}
+
+void ExpectCaptionFits(const QLabel* label) {
+    const QSize ink = LabelInk(label);
+    EXPECT_LE(ink.width(), label->width()) << label->objectName().toStdString();
+    EXPECT_LE(ink.height(), label->height())
+        << label->objectName().toStdString() << ": " << label->text().toStdString();
 }
 
 QList<ShownMessage> WindowTest::closingMessages(const std::function<void()>& action,

@@ -7,6 +7,7 @@
 #include "main_window.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -25,6 +26,11 @@ struct ShownMessage {
     QString title;
     QString text;
 };
+
+// Where the ink of a label's caption ends, laid out as the label wraps it:
+// the widest line's right edge and the last line's lowest pixel.
+QSize LabelInk(const QLabel* label);
+void ExpectCaptionFits(const QLabel* label);
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -48,6 +54,9 @@ protected:
     void makeEveryTab();
     void movePointerOver(QWidget* widget, QPoint at = QPoint(-1, -1));
     void triggerMenuEntry(const QString& actionName);
+    // Opens the Markings window with its shortcut, as a user does, and
+    // waits until it is shown; null if it did not open.
+    QWidget* openMarkingsWindow();
 
     QString text(const QString& name) const; // a label's caption or a text box's text
     Colour bandColour(int band) const;       // Shape1 to Shape4

@@ -1,0 +1,475 @@
+// The Markings window as a user meets it: opened from the Tools menu, fed
+// one typed marking after another, read with the keyboard and a screen
+// reader, copied from, and fitting its smallest size (also run at
+// QT_SCALE_FACTOR=2).
+
+#include "window_fixture.h"
+
+#include "band_paint.h"
+#include "chip_drawing.h"
+#include "colour_table.h"
+#include "marking.h"
+#include "markings_window.h"
+#include "resistor_drawing.h"
+#include "shape.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <vector>
+
+namespace mivera {
+namespace {
+
+using markings::Colour;
+using Bands = std::vector<Colour>;
+
+class MarkingsWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        markings = openMarkingsWindow();
+        ASSERT_NE(markings, nullptr);
+        entry = child<QLineEdit>(QStringLiteral("markingEntry"));
+    }
+
+    template <typename T = QWidget> T* child(const QString& name) const {
+        T* widget = markings->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    // Replaces the entry's text key by key, as typing does.
+    void type(const QString& text) {
+        entry->setFocus();
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClicks(entry, text);
+    }
+
+    // The texts of the shown labels among reading0, reading1, ...
+    QStringList readings() const {
+        QStringList shown;
+        for (int index = 0; index < 9; ++index)
+            if (auto* reading = child<QLabel>(QStringLiteral("reading%1").arg(index));
+                reading->isVisible())
+                shown << reading->text();
+        return shown;
+    }
+
+    // A shown label's text; "(hidden)" for one the window does not show.
+    QString shown(const QString& name) const {
+        auto* label = child<QLabel>(name);
+        return label->isVisible() ? label->text() : QStringLiteral("(hidden)");
+    }
+
+    // The colours the drawing's band shapes are painted in, "none" bands as
+    // the gaps they are; empty if the drawing is not shown.
+    std::vector<mivera::Colour> paintedBands(const QString& drawingName) const {
+        auto* drawing = child<ResistorDrawing>(drawingName);
+        std::vector<mivera::Colour> painted;
+        if (!drawing->isVisible())
+            return painted;
+        for (int index = 0; index < drawing->bandCount(); ++index) {
+            Shape* band = drawing->band(index);
+            painted.push_back(band->isVisible() ? band->backColour()
+                                                : BandPaintColour(Colour::None));
+        }
+        return painted;
+    }
+
+    QWidget* markings = nullptr;
+    QLineEdit* entry = nullptr;
+};
+
+std::vector<mivera::Colour> Paint(const Bands& bands) {
+    std::vector<mivera::Colour> painted;
+    for (const Colour band : bands)
+        painted.push_back(BandPaintColour(band));
+    return painted;
+}
+
+// What one drawn form shows: bands, a chip's code, the printed code or the
+// refusal in its place; nothing at all for a row the window hides.
+struct Drawn {
+    Bands bands;
+    QString code;
+    QString refusal;
+    bool hidden = false;
+};
+
+Drawn BandsOf(Bands bands) { return {std::move(bands), {}, {}}; }
+Drawn Code(const char* code) { return {{}, QString::fromUtf8(code), {}}; }
+Drawn Refusal(const char* reason) { return {{}, {}, QString::fromUtf8(reason)}; }
+Drawn Hidden() { return {{}, {}, {}, true}; }
+
+struct TypedForm {
+    const char* typed;
+    QStringList readings;
+    QString message;                   // entryMessage, when no reading
+    std::map<QString, QString> values; // the value rows shown, by objectName
+    std::map<QString, Drawn> drawn;    // by the form's objectName key
+};
+
+constexpr Colour Black = Colour::Black, Brown = Colour::Brown, Red = Colour::Red,
+                 Orange = Colour::Orange, Yellow = Colour::Yellow, Violet = Colour::Violet,
+                 Gold = Colour::Gold, Silver = Colour::Silver, Green = Colour::Green;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+TEST_F(MarkingsWindowTest, EachTypedFormShowsItsReadingsAndTheFirstOnesMarkings) {
+    const std::vector<TypedForm> forms{
+        {"4k7",
+         {U("as a value: 4.7 kΩ")},
+         {},
+         {{"value", U("4.7 kΩ")}, {"tolerance", "(hidden)"}, {"limits", "(hidden)"}},
+         {{"fourBand", BandsOf({Yellow, Violet, Red, Gold})},
+          {"fiveBand", BandsOf({Yellow, Violet, Black, Brown, Brown})},
+          {"sixBand", Hidden()},
+          {"smd3", Code("472")},
+          {"smd4", Code("4701")},
+          {"smdR", Refusal("not in R notation: 4.7 kΩ is 1000 Ω or more")},
+          {"eia96", Refusal("not an EIA-96 code: 4.7 kΩ is not an E96 value")},
+          {"industrial", Refusal("not in the industrial code: no wattage given")}}},
+        // Several readings: the first one is drawn.
+        {"472",
+         {U("as a three-digit SMD code: 4.7 kΩ"), U("as a value: 472 Ω")},
+         {},
+         {{"value", U("4.7 kΩ")}},
+         {{"smd3", Code("472")}, {"fourBand", BandsOf({Yellow, Violet, Red, Gold})}}},
+        {"4702",
+         {U("as a four-digit SMD code: 47 kΩ"), U("as a value: 4.702 kΩ")},
+         {},
+         {{"value", U("47 kΩ")}},
+         {{"smd4", Code("4702")},
+          {"smd3", Code("473")},
+          {"fourBand", BandsOf({Yellow, Violet, Orange, Gold})}}},
+        {"01C",
+         {U("as an EIA-96 code: 10 kΩ")},
+         {},
+         {{"value", U("10 kΩ")}},
+         {{"eia96", Code("01C")}, {"smd3", Code("103")}, {"smd4", Code("1002")}}},
+        {"R47",
+         {U("as an SMD code in R notation: 0.47 Ω"), U("as a value: 0.47 Ω")},
+         {},
+         {{"value", U("0.47 Ω")}},
+         {{"smdR", Code("R47")},
+          {"fourBand", BandsOf({Yellow, Violet, Silver, Gold})},
+          {"fiveBand", Refusal("not in five bands: 0.47 Ω is below the smallest value, 1 Ω")}}},
+        {"4k75",
+         {U("as a value: 4.75 kΩ")},
+         {},
+         {{"value", U("4.75 kΩ")}},
+         {{"fourBand", Refusal("not in four bands: 4.75 kΩ needs three digits")},
+          {"fiveBand", BandsOf({Yellow, Violet, Green, Brown, Brown})},
+          {"eia96", Code("66B")}}},
+        {"yellow violet red gold",
+         {U("as a four-band colour code: 4.7 kΩ ±5 %")},
+         {},
+         {{"value", U("4.7 kΩ")},
+          {"tolerance", U("±5 %")},
+          {"limits", U("4.465 kΩ to 4.935 kΩ")},
+          {"tcr", "(hidden)"},
+          {"wattage", "(hidden)"}},
+         // The given tolerance, not the usual one, goes into five bands.
+         {{"fourBand", BandsOf({Yellow, Violet, Red, Gold})},
+          {"fiveBand", BandsOf({Yellow, Violet, Black, Brown, Gold})},
+          {"sixBand", Hidden()}}},
+        {"brown black black red brown brown",
+         {U("as a six-band colour code: 10 kΩ ±1 %")},
+         {},
+         {{"value", U("10 kΩ")},
+          {"tolerance", U("±1 %")},
+          {"limits", U("9.9 kΩ to 10.1 kΩ")},
+          {"tcr", U("100 ppm/K")},
+          {"wattage", "(hidden)"}},
+         {{"fourBand", BandsOf({Brown, Black, Orange, Brown})},
+          {"sixBand", BandsOf({Brown, Black, Black, Red, Brown, Brown})},
+          {"eia96", Code("01C")}}},
+        {"CB4721",
+         {U("as an industrial printed code: 4.7 kΩ ±10 %")},
+         {},
+         {{"value", U("4.7 kΩ")},
+          {"tolerance", U("±10 %")},
+          {"limits", U("4.23 kΩ to 5.17 kΩ")},
+          {"wattage", U("1/4 W")}},
+         {{"industrial", Code("CB4721")}, {"fourBand", BandsOf({Yellow, Violet, Red, Silver})}}},
+        // Refused: the engine's reason in place, and nothing below it.
+        {"xyz",
+         {},
+         U("“x” is not a digit, a multiplier letter or a unit"),
+         {{"value", "(hidden)"}, {"tolerance", "(hidden)"}},
+         {{"fourBand", Hidden()}, {"smd3", Hidden()}, {"industrial", Hidden()}}},
+        // Empty: no reading and no message either.
+        {"", {}, {}, {{"value", "(hidden)"}}, {{"fourBand", Hidden()}, {"eia96", Hidden()}}},
+    };
+    const auto shownMessages = closingMessages([&] {
+        for (const TypedForm& form : forms) {
+            SCOPED_TRACE(form.typed);
+            type(QString::fromUtf8(form.typed));
+            EXPECT_EQ(readings(), form.readings);
+            EXPECT_EQ(shown(QStringLiteral("entryMessage")),
+                      form.message.isEmpty() ? QStringLiteral("(hidden)") : form.message);
+            for (const auto& [name, text] : form.values)
+                EXPECT_EQ(shown(name), text) << name.toStdString();
+            for (const auto& [key, drawn] : form.drawn) {
+                SCOPED_TRACE(key.toStdString());
+                auto* caption = child<QLabel>(key + QStringLiteral("Label"));
+                EXPECT_EQ(caption->isVisible(), !drawn.hidden);
+                EXPECT_EQ(shown(key + QStringLiteral("Refusal")),
+                          drawn.refusal.isEmpty() ? QStringLiteral("(hidden)") : drawn.refusal);
+                if (key.endsWith(QStringLiteral("Band"))) {
+                    EXPECT_EQ(paintedBands(key + QStringLiteral("Drawing")), Paint(drawn.bands));
+                } else if (key == QStringLiteral("industrial")) {
+                    EXPECT_EQ(shown(QStringLiteral("industrialCode")),
+                              drawn.code.isEmpty() ? QStringLiteral("(hidden)") : drawn.code);
+                } else {
+                    auto* chip = child<ChipDrawing>(key + QStringLiteral("Chip"));
+                    EXPECT_EQ(chip->isVisible() ? chip->code() : QString(), drawn.code);
+                }
+            }
+        }
+    });
+    EXPECT_TRUE(shownMessages.isEmpty());
+}
+
+TEST_F(MarkingsWindowTest, TypingRefillsTheRowsBuiltOnceInsteadOfBuildingNewOnes) {
+    type(QStringLiteral("4k7"));
+    const QList<QWidget*> built = markings->findChildren<QWidget*>();
+    for (const char* typed : {"brown black black red brown brown", "xyz", "100", "CB4721", ""})
+        type(QString::fromUtf8(typed));
+    EXPECT_EQ(markings->findChildren<QWidget*>(), built);
+}
+
+TEST_F(WindowTest, MarkingsWindowIsMadeOnFirstOpeningAndKeptForTheRun) {
+    EXPECT_EQ(window->findChild<MarkingsWindow*>(), nullptr);
+    auto* menuEntry = window->findChild<QAction*>(QStringLiteral("mnumarkings"));
+    ASSERT_NE(menuEntry, nullptr);
+    EXPECT_EQ(menuEntry->text(), QStringLiteral("&Markings..."));
+    EXPECT_EQ(menuEntry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+
+    QWidget* markings = openMarkingsWindow();
+    ASSERT_NE(markings, nullptr);
+    EXPECT_EQ(markings->windowTitle(), QStringLiteral("Markings - Mivera"));
+    EXPECT_TRUE(markings->isWindow());
+    EXPECT_EQ(markings->parentWidget(), window.get()); // transient for it, closes with it
+    EXPECT_FALSE(markings->isModal());
+    auto* entry = markings->findChild<QLineEdit*>(QStringLiteral("markingEntry"));
+    EXPECT_TRUE(entry->hasFocus());
+    QTest::keyClicks(entry, QStringLiteral("472"));
+
+    // Escape closes it; the next opening shows the same window as it was.
+    QTest::keyClick(entry, Qt::Key_Escape);
+    EXPECT_FALSE(markings->isVisible());
+    triggerMenuEntry(QStringLiteral("mnumarkings"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(markings));
+    EXPECT_EQ(window->findChildren<MarkingsWindow*>().size(), 1);
+    EXPECT_EQ(entry->text(), QStringLiteral("472"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MarkingsWindowTest, EnterSelectsTheEntrySoTheNextMarkingReplacesIt) {
+    for (const auto& [key, modifier] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                        std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        type(QStringLiteral("4k7"));
+        QTest::keyClick(entry, key, modifier);
+        EXPECT_EQ(entry->selectedText(), QStringLiteral("4k7"));
+        QTest::keyClicks(entry, QStringLiteral("01C"));
+        EXPECT_EQ(entry->text(), QStringLiteral("01C"));
+        EXPECT_EQ(readings(), QStringList{QString::fromUtf8("as an EIA-96 code: 10 kΩ")});
+    }
+}
+
+TEST_F(MarkingsWindowTest, CopyPutsTheShownMarkingOnTheClipboard) {
+    type(QStringLiteral("yellow violet red gold"));
+    const struct {
+        const char* control;
+        const char* copied;
+    } copies[] = {
+        {"fourBandDrawing", "yellow violet red gold"},
+        {"fiveBandText", "yellow violet black brown gold"},
+        {"smd3Chip", "472"},
+        {"reading0", "as a four-band colour code: 4.7 kΩ ±5 %"},
+        {"limits", "4.465 kΩ to 4.935 kΩ"},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.control);
+        QApplication::clipboard()->clear();
+        QWidget* control = child(QString::fromLatin1(copy.control));
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(copy.copied));
+    }
+
+    // The context menu's "&Copy", chosen by its access key.
+    QApplication::clipboard()->clear();
+    QWidget* chip = child(QStringLiteral("smd4Chip"));
+    QString entryText;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        entryText = menu->actions().value(0)->text();
+        QTest::keyClick(menu, Qt::Key_C);
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, chip->rect().center(),
+                                chip->mapToGlobal(chip->rect().center()));
+    QApplication::sendEvent(chip, &menuEvent);
+    EXPECT_EQ(entryText, QStringLiteral("&Copy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4701"));
+}
+
+TEST_F(MarkingsWindowTest, TabWalksEntryReadingsValueAndMarkingsTopToBottom) {
+    type(QStringLiteral("472"));
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 60; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == entry)
+            break;
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order,
+              (QStringList{"markingEntry", "reading0", "reading1", "value", "fourBandDrawing",
+                           "fourBandText", "fiveBandDrawing", "fiveBandText", "smd3Chip",
+                           "smd4Chip", "smdRRefusal", "eia96Refusal", "industrialRefusal"}));
+
+    // Access keys reach the rows, drawn or refused, and the entry line.
+    for (const auto& [key, target] :
+         {std::pair{Qt::Key_O, "fourBandDrawing"}, std::pair{Qt::Key_D, "smd3Chip"},
+          std::pair{Qt::Key_E, "eia96Refusal"}, std::pair{Qt::Key_V, "value"},
+          std::pair{Qt::Key_M, "markingEntry"}}) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(target));
+    }
+}
+
+TEST_F(MarkingsWindowTest, ScreenReadersGetARoleAndANameForEverything) {
+    type(QStringLiteral("brown black black red brown brown"));
+    const struct {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+    } expected[] = {
+        {"markingEntry", QAccessible::EditableText, "Marking or value"},
+        {"reading0", QAccessible::StaticText, "as a six-band colour code: 10 kΩ ±1 %"},
+        {"fourBandDrawing", QAccessible::Graphic,
+         "four-band colour code: brown black orange brown"},
+        {"sixBandDrawing", QAccessible::Graphic,
+         "six-band colour code: brown black black red brown brown"},
+        {"smd3Chip", QAccessible::Graphic, "SMD chip marked 103"},
+        {"eia96Chip", QAccessible::Graphic, "SMD chip marked 01C"},
+        {"industrialRefusal", QAccessible::StaticText,
+         "not in the industrial code: no wattage given"},
+    };
+    for (const auto& control : expected) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(child(QString::fromLatin1(control.control)));
+        ASSERT_NE(accessible, nullptr) << control.control;
+        EXPECT_EQ(accessible->role(), control.role) << control.control;
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(control.name))
+            << control.control;
+    }
+
+    // Each drawn band, by colour, place and count.
+    auto* sixBands = child<ResistorDrawing>(QStringLiteral("sixBandDrawing"));
+    auto* fourBands = child<ResistorDrawing>(QStringLiteral("fourBandDrawing"));
+    for (const auto& [band, name] : {std::pair{sixBands->band(0), "brown, first band of six"},
+                                     std::pair{sixBands->band(3), "red, fourth band of six"},
+                                     std::pair{sixBands->band(5), "brown, sixth band of six"},
+                                     std::pair{fourBands->band(2), "orange, third band of four"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(band);
+        EXPECT_EQ(accessible->role(), QAccessible::Graphic) << name;
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromLatin1(name));
+    }
+
+    // Everything Tab reaches: a role beyond a bare client area, and a name.
+    QWidget* start = QApplication::focusWidget();
+    for (int step = 0; step < 60; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focused);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_NE(accessible->role(), QAccessible::Client) << focused->objectName().toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << focused->objectName().toStdString();
+        QTest::keyClick(focused, Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+    }
+}
+
+TEST_F(MarkingsWindowTest, EveryCaptionAndDrawingFitsTheSmallestWindow) {
+    // The longest texts each row can show, one marking after another, at the
+    // window's smallest size.
+    for (const char* typed : {"brown black black red brown brown", "4k75", "R47", "CB4721", "100",
+                              "yellow violet red"}) {
+        SCOPED_TRACE(typed);
+        type(QString::fromUtf8(typed));
+        markings->resize(markings->minimumSize());
+        QApplication::processEvents();
+        for (auto* label : markings->findChildren<QLabel*>())
+            if (label->isVisible())
+                ExpectCaptionFits(label);
+        for (QWidget* drawing : markings->findChildren<QWidget*>()) {
+            if (!drawing->isVisible() ||
+                !(qobject_cast<ResistorDrawing*>(drawing) || qobject_cast<ChipDrawing*>(drawing)))
+                continue;
+            EXPECT_EQ(drawing->size(), drawing->sizeHint()) << drawing->objectName().toStdString();
+        }
+        for (auto* group : markings->findChildren<QGroupBox*>())
+            EXPECT_TRUE(markings->rect().contains(group->geometry()))
+                << group->objectName().toStdString();
+    }
+}
+
+TEST(ResistorDrawingTest, NoBandIsAGapAndTheToleranceBandStandsApart) {
+    ResistorDrawing drawing;
+    markings::Marking marking;
+    marking.Form = markings::MarkingForm::FourBand;
+    marking.Bands = {Yellow, Violet, Red, Colour::None};
+    drawing.setMarking(marking);
+    drawing.resize(drawing.sizeHint());
+    drawing.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&drawing));
+    EXPECT_EQ(drawing.accessibleName(),
+              QStringLiteral("four-band colour code: yellow violet red none"));
+    EXPECT_EQ(drawing.text(), QStringLiteral("yellow violet red none"));
+    EXPECT_FALSE(drawing.band(3)->isVisible());
+    EXPECT_EQ(drawing.band(3)->accessibleName(), QStringLiteral("none, fourth band of four"));
+
+    // Five bands then: the same shapes, with the tolerance band now shown.
+    marking.Form = markings::MarkingForm::FiveBand;
+    marking.Bands = {Brown, Black, Black, Red, Brown};
+    drawing.setMarking(marking);
+    EXPECT_TRUE(drawing.band(3)->isVisible());
+    EXPECT_TRUE(drawing.band(4)->isVisible());
+    EXPECT_FALSE(drawing.band(5)->isVisible());
+    const auto gap = [&](int band) {
+        return drawing.band(band + 1)->geometry().left() - drawing.band(band)->geometry().right();
+    };
+    EXPECT_NEAR(gap(0), gap(1), 1); // within a pixel's rounding
+    // The tolerance band apart from the digits and the multiplier.
+    EXPECT_GT(gap(3), gap(2) + drawing.band(0)->width());
+
+    // Given twice the room and more height, it is drawn twice as large, in
+    // the same proportions, centred.
+    const QRect bodyBefore = drawing.findChild<Shape*>(QStringLiteral("body"))->geometry();
+    const int bandBefore = drawing.band(0)->width();
+    drawing.resize(drawing.sizeHint() * 2 + QSize(0, 40));
+    const QRect body = drawing.findChild<Shape*>(QStringLiteral("body"))->geometry();
+    EXPECT_NEAR(body.width(), 2 * bodyBefore.width(), 2);
+    EXPECT_NEAR(body.height(), 2 * bodyBefore.height(), 2);
+    EXPECT_NEAR(body.center().y(), drawing.height() / 2, 1);
+    EXPECT_NEAR(drawing.band(0)->width(), 2 * bandBefore, 2);
+}
+
+} // namespace
+} // namespace mivera
