@@ -279,15 +279,20 @@ TEST_F(WindowTest, MarkingsWindowIsMadeOnFirstOpeningAndKeptForTheRun) {
 }
 
 TEST_F(MarkingsWindowTest, EnterSelectsTheEntrySoTheNextMarkingReplacesIt) {
-    for (const auto& [key, modifier] : {std::pair{Qt::Key_Return, Qt::NoModifier},
-                                        std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
-        type(QStringLiteral("4k7"));
-        QTest::keyClick(entry, key, modifier);
-        EXPECT_EQ(entry->selectedText(), QStringLiteral("4k7"));
-        QTest::keyClicks(entry, QStringLiteral("01C"));
-        EXPECT_EQ(entry->text(), QStringLiteral("01C"));
-        EXPECT_EQ(readings(), QStringList{QString::fromUtf8("as an EIA-96 code: 10 kΩ")});
-    }
+    // The main window's own Enter key presses its default button; here it
+    // must do nothing but select.
+    const auto shownMessages = closingMessages([&] {
+        for (const auto& [key, modifier] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                            std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            type(QStringLiteral("4k7"));
+            QTest::keyClick(entry, key, modifier);
+            EXPECT_EQ(entry->selectedText(), QStringLiteral("4k7"));
+            QTest::keyClicks(entry, QStringLiteral("01C"));
+            EXPECT_EQ(entry->text(), QStringLiteral("01C"));
+            EXPECT_EQ(readings(), QStringList{QString::fromUtf8("as an EIA-96 code: 10 kΩ")});
+        }
+    });
+    EXPECT_TRUE(shownMessages.isEmpty());
 }
 
 TEST_F(MarkingsWindowTest, CopyPutsTheShownMarkingOnTheClipboard) {

@@ -54,6 +54,15 @@ constexpr std::array<FormRowLook, 8> FormRows{{
     {MarkingForm::Industrial, "industrial", "Industri&al code:"},
 }};
 
+// Row by row against the engine's outcomes, which come in this order.
+constexpr bool RowsFollowMarkingForms() {
+    for (std::size_t row = 0; row < FormRows.size(); ++row)
+        if (FormRows[row].form != markings::MarkingForms[row])
+            return false;
+    return FormRows.size() == markings::MarkingForms.size();
+}
+static_assert(RowsFollowMarkingForms());
+
 bool IsChipForm(MarkingForm form) {
     return form == MarkingForm::Smd3 || form == MarkingForm::Smd4 || form == MarkingForm::SmdR ||
            form == MarkingForm::Eia96;
@@ -80,6 +89,7 @@ QString ReadingText(const markings::Reading& reading) {
 
 // The rows of the "Value" group, in their order.
 enum ValueRowIndex { ValueRow, ToleranceRow, LimitsRow, TcrRow, WattageRow, ValueRowCount };
+static_assert(ValueRows.size() == ValueRowCount);
 
 struct ValueLine {
     QLabel* caption = nullptr;
@@ -180,6 +190,7 @@ MarkingsWindow::MarkingsWindow(QWidget* parent)
     connect(entry_, &QLineEdit::returnPressed, entry_, &QLineEdit::selectAll);
     // Opened at the size of a marking that fills every row, so that the
     // first keystrokes do not make the window grow under the user's hands.
+    // Last, once every group and panel is in its place.
     onMarkingEntryChange(QStringLiteral("brown black black red brown brown"));
     resize(sizeHint());
     onMarkingEntryChange(QString());
