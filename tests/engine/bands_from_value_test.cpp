@@ -1,3 +1,4 @@
+#include "band_chart.h"
 #include "bands_from_value.h"
 
 #include <gtest/gtest.h>
@@ -9,22 +10,20 @@
 namespace mivera {
 namespace {
 
-Colour Paint(int row) { return BandColourTable[static_cast<std::size_t>(row)].PaintColour; }
-
 const BandPaint Unchanged = std::nullopt;
-const BandPaint Black = Paint(BlackRow);
-const BandPaint Brown = Paint(BrownRow);
-const BandPaint Red = Paint(RedRow);
-const BandPaint Orange = Paint(OrangeRow);
-const BandPaint Yellow = Paint(YellowRow);
-const BandPaint Green = Paint(GreenRow);
-const BandPaint Blue = Paint(BlueRow);
-const BandPaint Violet = Paint(VioletRow);
-const BandPaint Grey = Paint(GreyRow);
-const BandPaint White = Paint(WhiteRow);
-const BandPaint Gold = Paint(GoldRow);
-const BandPaint Silver = Paint(SilverRow);
-const BandPaint NoBand = Paint(NoBandRow);
+const BandPaint Black = chart::Black;
+const BandPaint Brown = chart::Brown;
+const BandPaint Red = chart::Red;
+const BandPaint Orange = chart::Orange;
+const BandPaint Yellow = chart::Yellow;
+const BandPaint Green = chart::Green;
+const BandPaint Blue = chart::Blue;
+const BandPaint Violet = chart::Violet;
+const BandPaint Grey = chart::Grey;
+const BandPaint White = chart::White;
+const BandPaint Gold = chart::Gold;
+const BandPaint Silver = chart::Silver;
+const BandPaint NoBand = chart::NoBand;
 
 struct PaintCase {
     const char* valueText;
@@ -218,8 +217,8 @@ TEST(PaintBandsTest, CountsEveryCharacterOfTheWrittenValueForTheMultiplier) {
 }
 
 bool IsPaintOrUnchanged(const BandPaint& band) {
-    return !band || std::any_of(BandColourTable.begin(), BandColourTable.end(),
-                                [&](const BandRow& row) { return row.PaintColour == *band; });
+    return !band || std::any_of(chart::Rows.begin(), chart::Rows.end(),
+                                [&](const chart::RowLiteral& row) { return row.paint == *band; });
 }
 
 TEST(BandsFromValueTest, AnyTextGivesOnlyPaintColoursOrUnchanged) {

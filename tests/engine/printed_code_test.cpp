@@ -193,6 +193,8 @@ TEST(CalculateCodeTest, ValueGroupIsTwoLeadingCharactersAndTheCountOfTheRest) {
         {"999", Mohms, "997"},
         {"1e9", Ohms, "108"},
         {"123456789", Ohms, "127"}, // single precision: "123456800"
+        // Beyond the single range the reader and the rounding both saturate,
+        // as their headers state: 3.402823E+38 has 39 positional digits.
         {"1e999", Ohms, "3437"},
         {LongNines, Kohms, "3437"},
     };

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "../engine/band_chart.h"
 #include "bands_from_value.h"
 #include "colour_box.h"
 
@@ -12,16 +13,37 @@
 namespace mivera {
 namespace {
 
-constexpr Colour Yellow = 0x0000FFFF;
-constexpr Colour Violet = 0x00FF96B4;
-constexpr Colour Black = 0x00000000;
-constexpr Colour Red = 0x000000FF;
-constexpr Colour Gold = 0x0000D2DC;
-constexpr Colour Brown = 0x00646496;
+using chart::Black;
+using chart::Brown;
+using chart::Gold;
+using chart::Green;
+using chart::Orange;
+using chart::Red;
+using chart::Violet;
+using chart::Yellow;
+
+enum class Mode { BandChoice, ValueEntry };
 
 class CommercialTabTest : public WindowTest {
 protected:
     bool shown(const char* name) const { return !find(QString::fromLatin1(name))->isHidden(); }
+
+    // The controls that tell the two modes apart: the two calculate buttons,
+    // the unit buttons and whether the tolerance box takes typing.
+    ::testing::AssertionResult inMode(Mode mode) const {
+        const bool entry = mode == Mode::ValueEntry;
+        QStringList wrong;
+        if (shown("Command1") == entry)
+            wrong << (entry ? "Command1 shown" : "Command1 hidden");
+        for (const char* name : {"Command3", "Option1", "Option2", "Option3"})
+            if (shown(name) != entry)
+                wrong << QString::fromLatin1(name) + (entry ? " hidden" : " shown");
+        if (find(QStringLiteral("Text3"))->isEnabled() != entry)
+            wrong << (entry ? "Text3 disabled" : "Text3 enabled");
+        if (wrong.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << wrong.join(QStringLiteral(", ")).toStdString();
+    }
 
     std::array<Colour, 4> bands() const {
         return {bandColour(1), bandColour(2), bandColour(3), bandColour(4)};
@@ -49,18 +71,21 @@ protected:
 };
 
 TEST_F(CommercialTabTest, StartsInBandChoiceWithNoBandChosen) {
-    EXPECT_TRUE(shown("Command1"));
-    EXPECT_FALSE(shown("Command3"));
-    for (const char* option : {"Option1", "Option2", "Option3"})
-        EXPECT_FALSE(shown(option)) << option;
+    EXPECT_TRUE(inMode(Mode::BandChoice));
     EXPECT_FALSE(find(QStringLiteral("Text2"))->isEnabled());
-    EXPECT_FALSE(find(QStringLiteral("Text3"))->isEnabled());
     EXPECT_TRUE(find(QStringLiteral("Text1"))->isEnabled());
     EXPECT_EQ(bands(), (std::array<Colour, 4>{UnselectedColour, UnselectedColour, UnselectedColour,
                                               UnselectedColour}));
-    EXPECT_EQ(text(QStringLiteral("Label3(12)")), QStringLiteral("NOBand"));
-    EXPECT_EQ(find<ColourBox>(QStringLiteral("Picture4(3)"))->backColour(), SystemButtonFace);
-    EXPECT_EQ(find<ColourBox>(QStringLiteral("Picture1(1)"))->backColour(), 0x00595E8Eu);
+    for (std::size_t row = 0; row < chart::Rows.size(); ++row)
+        EXPECT_EQ(text(QStringLiteral("Label3(%1)").arg(row)),
+                  QString::fromLatin1(chart::Rows[row].name));
+    for (const chart::SwatchLiteral& swatch : chart::Swatches) {
+        const QString name =
+            QStringLiteral("%1(%2)").arg(chart::ColumnName(swatch.position)).arg(swatch.index);
+        EXPECT_EQ(find<ColourBox>(name)->backColour(),
+                  chart::Rows[static_cast<std::size_t>(swatch.row)].swatch)
+            << name.toStdString();
+    }
     EXPECT_EQ(find(QStringLiteral("Picture3(7)"))->geometry(), QRect(128, 336, 17, 17));
 }
 
@@ -80,10 +105,21 @@ TEST_F(CommercialTabTest, FourBandsGiveValueUnitAndLimits) {
     EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("Kohms"));
     EXPECT_EQ(text(QStringLiteral("Text1")), QStringLiteral("4.7"));
     EXPECT_EQ(text(QStringLiteral("Text2")), QStringLiteral(" 4465 - 4935"));
+
+    // Another tolerance takes the shown result away until it is calculated again.
+    click(QStringLiteral("Picture4(2)")); // silver
+    EXPECT_EQ(text(QStringLiteral("Text1")), QString());
+    EXPECT_EQ(text(QStringLiteral("Text2")), QString());
+    EXPECT_EQ(text(QStringLiteral("Text3")), QStringLiteral("10"));
+    EXPECT_TRUE(closingMessages([&] { click(QStringLiteral("Command1")); }).isEmpty());
+    EXPECT_EQ(text(QStringLiteral("Text2")), QStringLiteral(" 4230 - 5170"));
 }
 
-TEST_F(CommercialTabTest, ANonStandardValueShowsItsUnitThenTheMessage) {
+TEST_F(CommercialTabTest, ANonStandardValueShowsItsUnitThenTheMessageAndKeepsTheBoxes) {
     chooseBands(9, 9, 1, 1); // 990 ohms
+    // Reached with the Tab key, the value box takes typing in band choice.
+    typeInto(QStringLiteral("Text1"), QStringLiteral("12"));
+    ASSERT_TRUE(inMode(Mode::BandChoice));
     QString unitWhileOpen;
     const auto shownMessages =
         closingMessages([&] { click(QStringLiteral("Command1")); },
@@ -91,7 +127,7 @@ TEST_F(CommercialTabTest, ANonStandardValueShowsItsUnitThenTheMessage) {
     ASSERT_EQ(shownMessages.size(), 1);
     EXPECT_EQ(shownMessages[0].text, QStringLiteral("Value not standard "));
     EXPECT_EQ(unitWhileOpen, QStringLiteral("Ohms"));
-    EXPECT_EQ(text(QStringLiteral("Text1")), QString());
+    EXPECT_EQ(text(QStringLiteral("Text1")), QStringLiteral("12"));
     EXPECT_EQ(text(QStringLiteral("Text2")), QString());
 }
 
@@ -100,11 +136,7 @@ TEST_F(CommercialTabTest, AClickInTheValueBoxSwitchesToValueEntryAndKeepsTheValu
     closingMessages([&] { click(QStringLiteral("Command1")); });
     const StoredBandValues stored = window->storedBands();
     click(QStringLiteral("Text1"));
-    EXPECT_FALSE(shown("Command1"));
-    EXPECT_TRUE(shown("Command3"));
-    for (const char* option : {"Option1", "Option2", "Option3"})
-        EXPECT_TRUE(shown(option)) << option;
-    EXPECT_TRUE(find(QStringLiteral("Text3"))->isEnabled());
+    EXPECT_TRUE(inMode(Mode::ValueEntry));
     EXPECT_EQ(text(QStringLiteral("Text3")), QStringLiteral("5"));
     EXPECT_EQ(text(QStringLiteral("Text2")), QString());
     EXPECT_EQ(text(QStringLiteral("Text1")), QStringLiteral("4.7"));
@@ -116,14 +148,23 @@ TEST_F(CommercialTabTest, AClickInTheValueBoxSwitchesToValueEntryAndKeepsTheValu
     // Keyboard focus alone does not switch back: only a pointer click does.
     click(QStringLiteral("Picture2(0)"));
     find(QStringLiteral("Text1"))->setFocus();
-    EXPECT_TRUE(shown("Command1"));
+    EXPECT_TRUE(inMode(Mode::BandChoice));
 }
 
-TEST_F(CommercialTabTest, DisplayColourCodePaintsTheBandsOfATypedValue) {
-    EXPECT_TRUE(displayColourCode(QStringLiteral("47"), "Option1").isEmpty());
-    EXPECT_EQ(bands(), (std::array<Colour, 4>{Yellow, Violet, Black, Gold}));
+TEST_F(CommercialTabTest, DisplayColourCodePaintsTheBandsOfATypedValueInEachUnit) {
+    struct Entry {
+        const char* value;
+        const char* unit;
+        Colour multiplier;
+    };
+    for (const Entry entry : {Entry{"47", "Option1", Black}, Entry{"4.7", "Option2", Red},
+                              Entry{"4.7", "Option3", Green}}) {
+        SCOPED_TRACE(entry.unit);
+        EXPECT_TRUE(displayColourCode(QString::fromLatin1(entry.value), entry.unit).isEmpty());
+        EXPECT_EQ(bands(), (std::array<Colour, 4>{Yellow, Violet, entry.multiplier, Gold}));
+        EXPECT_TRUE(inMode(Mode::ValueEntry));
+    }
     EXPECT_EQ(window->storedBands(), StoredBandValues{});
-    EXPECT_TRUE(shown("Command3"));
 }
 
 TEST_F(CommercialTabTest, ANonStandardValuePaintsOnlyTheToleranceBandAfterTheMessage) {
@@ -140,6 +181,9 @@ TEST_F(CommercialTabTest, ANonStandardValuePaintsOnlyTheToleranceBandAfterTheMes
     EXPECT_EQ(bands(),
               (std::array<Colour, 4>{UnselectedColour, UnselectedColour, UnselectedColour, Gold}));
     EXPECT_EQ(window->focusWidget(), find(QStringLiteral("Text1")));
+    // The value stays for the user to mend.
+    EXPECT_EQ(text(QStringLiteral("Text1")), QStringLiteral("48"));
+    EXPECT_EQ(text(QStringLiteral("Text3")), QStringLiteral("5"));
 }
 
 TEST_F(CommercialTabTest, AUnitChosenOnTheIndustrialTabLeavesNoUnitHere) {
@@ -174,16 +218,13 @@ TEST_F(CommercialTabTest, EntryMessagesComeOneAtATimeInTheirOrder) {
 }
 
 TEST_F(CommercialTabTest, ASwatchClickAfterPaintingStartsBandChoiceAfresh) {
-    constexpr Colour Orange = 0x000A84FF;
     chooseBands(1, 0, 2, 1); // brown, black, red, gold: stored 1, 0, 100, 5
     displayColourCode(QStringLiteral("47"), "Option1");
     EXPECT_EQ(bands(), (std::array<Colour, 4>{Yellow, Violet, Black, Gold}));
 
     click(QStringLiteral("Picture3(3)")); // orange: the multiplier becomes 1000
-    EXPECT_TRUE(shown("Command1"));
-    EXPECT_FALSE(shown("Option1"));
+    EXPECT_TRUE(inMode(Mode::BandChoice));
     EXPECT_TRUE(find<QRadioButton>(QStringLiteral("Option1"))->isChecked());
-    EXPECT_FALSE(find(QStringLiteral("Text3"))->isEnabled());
     EXPECT_EQ(text(QStringLiteral("Text1")), QString());
     // The painted value's bands are gone, so no result can come from values
     // that the drawing does not show.
@@ -231,15 +272,28 @@ TEST_F(CommercialTabTest, TheValueBoxTakesAtMostThreeCharacters) {
     EXPECT_EQ(text(QStringLiteral("Text1")), QStringLiteral("456"));
 }
 
-TEST_F(CommercialTabTest, EnterPressesCalculateValueOnlyWhileItIsShown) {
-    find(QStringLiteral("Picture1(1)"))->setFocus();
-    auto shownMessages = closingMessages([&] { QTest::keyClick(window.get(), Qt::Key_Return); });
+TEST_F(CommercialTabTest, EnterPressesTheFocusedButtonElseCalculateValueWhileItIsShown) {
+    click(QStringLiteral("Text1"));
+    typeInto(QStringLiteral("Text1"), QStringLiteral("47"));
+    click(QStringLiteral("Option1"));
+    auto shownMessages =
+        closingMessages([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_EQ(bandColour(1), UnselectedColour);
+
+    // A focused push button takes Enter itself.
+    auto* displayColourCode = find(QStringLiteral("Command3"));
+    displayColourCode->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), displayColourCode);
+    shownMessages = closingMessages([&] { QTest::keyClick(displayColourCode, Qt::Key_Return); });
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_EQ(bands(), (std::array<Colour, 4>{Yellow, Violet, Black, Gold}));
+
+    click(QStringLiteral("Picture1(1)"));
+    shownMessages =
+        closingMessages([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
     ASSERT_EQ(shownMessages.size(), 1);
     EXPECT_EQ(shownMessages[0].text, QStringLiteral("Band not selected !!!"));
-
-    click(QStringLiteral("Text1"));
-    shownMessages = closingMessages([&] { QTest::keyClick(window.get(), Qt::Key_Return); });
-    EXPECT_TRUE(shownMessages.isEmpty());
 }
 
 TEST_F(CommercialTabTest, HintsNameTheColumnUnderThePointer) {

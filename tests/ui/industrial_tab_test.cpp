@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -48,6 +49,11 @@ TEST_F(IndustrialTabTest, PickingTheCodeGroupsDecodesEachGroup) {
     pick(QStringLiteral("Combo2"), QStringLiteral("2"));
     EXPECT_EQ(text(QStringLiteral("Label9")), QStringLiteral("472"));
     EXPECT_EQ(text(QStringLiteral("Label12")), QStringLiteral("4.7Kohms"));
+    // "HM" alone would not show the chosen code is decoded: any other text
+    // also gives its "4 Watts".
+    pick(QStringLiteral("Combo1"), QStringLiteral("CB"));
+    EXPECT_EQ(text(QStringLiteral("Label8")), QStringLiteral("CB"));
+    EXPECT_EQ(text(QStringLiteral("Label15")), QStringLiteral("1/4 Watts"));
     pick(QStringLiteral("Combo1"), QStringLiteral("HM"));
     EXPECT_EQ(text(QStringLiteral("Label8")), QStringLiteral("HM"));
     EXPECT_EQ(text(QStringLiteral("Label15")), QStringLiteral("4 Watts"));
@@ -76,8 +82,12 @@ TEST_F(IndustrialTabTest, CalculateCodeWritesTheDrawingOnly) {
     EXPECT_EQ(text(QStringLiteral("Label14")), QStringLiteral(" 5%"));
     EXPECT_EQ(text(QStringLiteral("Label15")), QStringLiteral("1/8 Watts"));
 
+    // Enter on the focused button presses it, though it is not the default.
     pick(QStringLiteral("Combo4"), QStringLiteral("20%"));
-    click(QStringLiteral("Command4"));
+    auto* calculateCode = find(QStringLiteral("Command4"));
+    calculateCode->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), calculateCode);
+    QTest::keyClick(calculateCode, Qt::Key_Return);
     EXPECT_EQ(text(QStringLiteral("Label10")), QStringLiteral("2"));
 }
 
@@ -88,11 +98,18 @@ TEST_F(IndustrialTabTest, CalculateCodeWithNothingChosenGivesZeroG) {
     EXPECT_EQ(text(QStringLiteral("Label9")), QStringLiteral("0G"));
 }
 
-TEST_F(IndustrialTabTest, AUnitChosenOnTheCommercialTabLeavesNoUnitHere) {
+TEST_F(IndustrialTabTest, EachUnitButtonGivesItsFactorUntilAUnitIsChosenOnTheCommercialTab) {
     typeInto(QStringLiteral("Text5"), QStringLiteral("47"));
-    click(QStringLiteral("Option4"));
-    click(QStringLiteral("Command4"));
-    EXPECT_EQ(text(QStringLiteral("Label9")), QStringLiteral("470"));
+    struct Unit {
+        const char* option;
+        const char* code;
+    };
+    for (const Unit unit :
+         {Unit{"Option4", "470"}, Unit{"Option5", "473"}, Unit{"Option6", "476"}}) {
+        click(QString::fromLatin1(unit.option));
+        click(QStringLiteral("Command4"));
+        EXPECT_EQ(text(QStringLiteral("Label9")), QString::fromLatin1(unit.code)) << unit.option;
+    }
     showTab(0);
     click(QStringLiteral("Text1"));
     click(QStringLiteral("Option3"));
