@@ -3,6 +3,7 @@
 #include "colour_box.h"
 #include "line.h"
 #include "option_group.h"
+#include "schematic_drawing.h"
 #include "shape.h"
 
 #include <QAccessibleWidget>
@@ -59,6 +60,8 @@ QAccessibleInterface* AccessibleControl(const QString& className, QObject* objec
     if (className == QLatin1String(OptionButton::staticMetaObject.className()))
         return new AccessibleOption(static_cast<OptionButton*>(object));
     if (className == QLatin1String(Shape::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (className == QLatin1String(SchematicDrawing::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (className == QLatin1String(Line::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);

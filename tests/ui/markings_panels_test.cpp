@@ -1,0 +1,594 @@
+// The three panels of the markings window's right column, each shown on its
+// own as the window will hold it: standard values with their nearest-value
+// buttons, the band picker in both directions, and the combinations with
+// their schematic. Every text a panel hands to the entry line is read back
+// through the engine's one entry, as the window will read it.
+
+#include "accessibility.h"
+#include "any_marking.h"
+#include "band_paint.h"
+#include "band_picker.h"
+#include "colour_code.h"
+#include "combination_panel.h"
+#include "quantity_text.h"
+#include "schematic_drawing.h"
+#include "standard_values_panel.h"
+#include "system_colours.h"
+#include "value_text.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyleOptionToolButton>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <memory>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace mivera {
+namespace {
+
+using markings::Colour;
+using markings::Decimal;
+using markings::ESeries;
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+Decimal ValueOf(const char* text) { return *markings::ReadValueText(text).Ohms; }
+
+markings::Reading FirstReading(const QString& text) {
+    const markings::AnyMarkingResult result = markings::ReadAnyMarking(text.toStdString());
+    EXPECT_FALSE(result.Readings.empty()) << text.toStdString() << ": " << result.Message;
+    return result.Readings.empty() ? markings::Reading{} : result.Readings.front();
+}
+
+QString Prefix(ESeries series) { return Q(std::string(markings::SeriesName(series))).toLower(); }
+
+class MarkingsPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override { QAccessible::installFactory(AccessibleControl); }
+
+    template <typename Panel> std::unique_ptr<Panel> shown() {
+        auto panel = std::make_unique<Panel>();
+        panel->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        return panel;
+    }
+
+    template <typename T = QWidget> static T* find(const QWidget* parent, const QString& name) {
+        T* widget = parent->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+};
+
+// ---- Standard values --------------------------------------------------------
+
+TEST_F(MarkingsPanelsTest, NearestValuesShowTheSeriesAnswerAndClickIntoEntriesThatReadBackFirst) {
+    const auto panel = shown<StandardValuesPanel>();
+    QSignalSpy chosen(panel.get(), &StandardValuesPanel::valueChosen);
+    struct Case {
+        const char* value;
+        std::vector<ESeries> members;
+    };
+    // Members and not, below 1 Ω and in MΩ, and a value of no series.
+    const Case cases[] = {
+        {"4k75", {ESeries::E96, ESeries::E192}},
+        {"4k7", {ESeries::E3, ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E192}},
+        {"0R5", {}},
+        {"2M49", {ESeries::E48, ESeries::E96, ESeries::E192}},
+        {"123.456", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Decimal ohms = ValueOf(c.value);
+        panel->showValue(ohms);
+        for (const ESeries series : markings::AllSeries) {
+            SCOPED_TRACE(markings::SeriesName(series));
+            const QString prefix = Prefix(series);
+            const QString name = Q(std::string(markings::SeriesName(series)));
+            const bool member =
+                std::find(c.members.begin(), c.members.end(), series) != c.members.end();
+            auto* membership = find<QLabel>(panel.get(), prefix + QStringLiteral("Membership"));
+            EXPECT_EQ(membership->text(), member ? QStringLiteral("yes") : QStringLiteral("no"));
+            EXPECT_EQ(membership->accessibleName(),
+                      (member ? QStringLiteral("in ") : QStringLiteral("not in ")) + name);
+            auto* below = find<QToolButton>(panel.get(), prefix + QStringLiteral("Below"));
+            auto* above = find<QToolButton>(panel.get(), prefix + QStringLiteral("Above"));
+            EXPECT_EQ(below->isVisible(), !member);
+            EXPECT_EQ(above->isVisible(), !member);
+            if (member)
+                continue;
+            const markings::Neighbours nearest = markings::NearestValues(ohms, series);
+            for (const auto& [button, neighbour] :
+                 {std::pair{below, *nearest.Below}, std::pair{above, *nearest.Above}}) {
+                EXPECT_EQ(button->text(), Q(markings::OhmsText(neighbour.Ohms) + ", " +
+                                            markings::DeviationText(*neighbour.RelativeDeviation)));
+                chosen.clear();
+                QTest::mouseClick(button, Qt::LeftButton);
+                ASSERT_EQ(chosen.size(), 1);
+                const markings::Reading first = FirstReading(chosen.front().front().toString());
+                EXPECT_EQ(first.Form, markings::MarkingForm::Value);
+                EXPECT_EQ(first.Ohms, neighbour.Ohms);
+            }
+        }
+    }
+    // Two texts as the user reads them.
+    panel->showValue(ValueOf("4k75"));
+    EXPECT_EQ(find<QToolButton>(panel.get(), "e24Below")->text(),
+              QStringLiteral("4.7 k\u03A9, -1.05 %"));
+    EXPECT_EQ(find<QToolButton>(panel.get(), "e3Above")->text(),
+              QStringLiteral("10 k\u03A9, +111 %"));
+}
+
+TEST_F(MarkingsPanelsTest, NoValueZeroAndValuesOutsideTheSeriesSaySoInPlace) {
+    const auto panel = shown<StandardValuesPanel>();
+    struct Case {
+        std::optional<Decimal> value;
+        QString membership;
+        bool below;
+        bool above;
+    };
+    const Case cases[] = {
+        {std::nullopt, QStringLiteral("\u2014"), false, false},
+        {Decimal(), QStringLiteral("no (0 \u03A9)"), false, false},
+        {Decimal::Of(5, -2), QStringLiteral("below range"), false, true},
+        {Decimal::Of(2, 12), QStringLiteral("above range"), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.membership.toStdString());
+        panel->showValue(c.value);
+        for (const ESeries series : markings::AllSeries) {
+            const QString prefix = Prefix(series);
+            EXPECT_EQ(find<QLabel>(panel.get(), prefix + "Membership")->text(), c.membership);
+            EXPECT_EQ(find<QWidget>(panel.get(), prefix + "Below")->isVisible(), c.below);
+            EXPECT_EQ(find<QWidget>(panel.get(), prefix + "Above")->isVisible(), c.above);
+        }
+    }
+    // The edges of the range are the nearest values beyond it.
+    panel->showValue(Decimal::Of(5, -2));
+    EXPECT_TRUE(find<QToolButton>(panel.get(), "e192Above")->text().startsWith("0.1 \u03A9, "));
+    panel->showValue(Decimal::Of(2, 12));
+    EXPECT_TRUE(find<QToolButton>(panel.get(), "e12Below")->text().startsWith("1 T\u03A9, "));
+}
+
+TEST_F(MarkingsPanelsTest, ANearestValueCopiesAsItsEntryText) {
+    const auto panel = shown<StandardValuesPanel>();
+    panel->showValue(ValueOf("4k75"));
+    auto* below = find<QToolButton>(panel.get(), "e24Below");
+    below->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(below, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4.7 k\u03A9"));
+}
+
+// ---- Band picker ------------------------------------------------------------
+
+QComboBox* Picker(const QWidget* panel, int place) {
+    return panel->findChild<QComboBox*>(QStringLiteral("band%1Picker").arg(place + 1));
+}
+
+void ClickCount(const QWidget* panel, int count) {
+    auto* option = panel->findChild<QRadioButton*>(QStringLiteral("bandCount%1").arg(count));
+    ASSERT_NE(option, nullptr);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+QString Shown(const BandPicker& picker) {
+    markings::Marking code;
+    code.Form = markings::MarkingForm::FourBand;
+    code.Bands = picker.bands();
+    return Q(markings::MarkingText(code));
+}
+
+TEST_F(MarkingsPanelsTest, EachBandListsOnlyTheColoursThatMayStandThereDrawnAtAnyScale) {
+    const auto panel = shown<BandPicker>();
+    const char* const counts[] = {"four", "five", "six"};
+    const char* const places[] = {"First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
+    for (int count : {5, 6, 4}) {
+        SCOPED_TRACE(count);
+        ClickCount(panel.get(), count);
+        EXPECT_EQ(panel->bandCount(), count);
+        for (int place = 0; place < 6; ++place) {
+            QComboBox* picker = Picker(panel.get(), place);
+            ASSERT_NE(picker, nullptr);
+            EXPECT_EQ(picker->isVisible(), place < count);
+            if (place >= count)
+                continue;
+            EXPECT_EQ(picker->accessibleName(),
+                      QStringLiteral("%1 band of %2").arg(places[place], counts[count - 4]));
+            std::vector<Colour> offered;
+            for (int i = 0; i < picker->count(); ++i)
+                offered.push_back(static_cast<Colour>(picker->itemData(i).toInt()));
+            std::vector<Colour> allowed;
+            for (const markings::ColourRow& row : markings::ColourTable)
+                if (markings::CanStandAt(row.Key, static_cast<std::size_t>(place),
+                                         static_cast<std::size_t>(count)))
+                    allowed.push_back(row.Key);
+            EXPECT_EQ(offered, allowed) << place;
+        }
+    }
+    // A swatch is painted for the pixels it covers: twice as many on a
+    // screen scaled by two, in the chart's paint colour to the middle.
+    QComboBox* multiplier = Picker(panel.get(), 2);
+    for (int i = 0; i < multiplier->count(); ++i) {
+        const auto colour = static_cast<Colour>(multiplier->itemData(i).toInt());
+        const QImage swatch = multiplier->itemIcon(i).pixmap(QSize(16, 16), 2.0).toImage();
+        EXPECT_EQ(swatch.size(), QSize(32, 32));
+        EXPECT_EQ(swatch.pixelColor(16, 16),
+                  ToQColor(BandPaintColour(colour), multiplier->palette()))
+            << multiplier->itemText(i).toStdString();
+    }
+}
+
+TEST_F(MarkingsPanelsTest, PicksAndCountChangesHandTheWholeCodeToTheEntry) {
+    const auto panel = shown<BandPicker>();
+    QSignalSpy chosen(panel.get(), &BandPicker::bandsChosen);
+    const auto lastChosen = [&] {
+        return chosen.isEmpty() ? QString() : chosen.back().front().toString();
+    };
+    const markings::Reading yellowViolet = FirstReading("yellow violet red gold");
+    panel->showReading(&yellowViolet);
+
+    // A pick: the next colour of the multiplier's list.
+    QComboBox* multiplier = Picker(panel.get(), 2);
+    multiplier->setFocus();
+    QTest::keyClick(multiplier, Qt::Key_Down);
+    EXPECT_EQ(lastChosen(), QStringLiteral("yellow violet orange gold"));
+    const markings::Reading picked = FirstReading(lastChosen());
+    EXPECT_EQ(picked.Form, markings::MarkingForm::FourBand);
+    EXPECT_EQ(picked.Ohms, ValueOf("47k"));
+
+    // A count change shows the same value in the new count; six bands take
+    // the temperature band the user last had there (brown to begin with).
+    struct Step {
+        int count;
+        const char* code;
+    };
+    panel->showReading(&yellowViolet);
+    for (const Step& step :
+         {Step{5, "yellow violet black brown gold"},
+          Step{6, "yellow violet black brown gold brown"}, Step{4, "yellow violet red gold"}}) {
+        ClickCount(panel.get(), step.count);
+        EXPECT_EQ(lastChosen(), QString::fromLatin1(step.code));
+        const markings::Reading read = FirstReading(lastChosen());
+        EXPECT_TRUE(markings::IsColourForm(read.Form));
+        EXPECT_EQ(read.Bands.size(), static_cast<std::size_t>(step.count));
+    }
+
+    // Three figures in four bands: the nearest value of two figures.
+    const markings::Reading threeFigures = FirstReading("yellow grey violet brown brown");
+    panel->showReading(&threeFigures);
+    ClickCount(panel.get(), 4);
+    EXPECT_EQ(lastChosen(), QStringLiteral("yellow white red brown"));
+
+    // A value five bands cannot show still gives five bands that read.
+    const markings::Reading tenth = FirstReading("brown black silver gold");
+    panel->showReading(&tenth);
+    ClickCount(panel.get(), 5);
+    EXPECT_EQ(FirstReading(lastChosen()).Form, markings::MarkingForm::FiveBand);
+}
+
+TEST_F(MarkingsPanelsTest, ShownReadingsSetTheBandsWithoutHandingAnythingBack) {
+    const auto panel = shown<BandPicker>();
+    QSignalSpy chosen(panel.get(), &BandPicker::bandsChosen);
+    auto* message = find<QLabel>(panel.get(), "bandsMessage");
+
+    // A colour code sets the count and the bands.
+    const markings::Reading sixBands = FirstReading("brown black black red brown red");
+    panel->showReading(&sixBands);
+    EXPECT_EQ(panel->bandCount(), 6);
+    EXPECT_EQ(panel->bands(), sixBands.Bands);
+    EXPECT_TRUE(message->isHidden());
+
+    // A plain value in the picker's count, with that count's usual tolerance
+    // and the temperature band that stands.
+    const markings::Reading value = FirstReading("4k7");
+    panel->showReading(&value);
+    EXPECT_EQ(panel->bandCount(), 6);
+    EXPECT_EQ(panel->bands(), (std::vector<Colour>{Colour::Yellow, Colour::Violet, Colour::Black,
+                                                   Colour::Brown, Colour::Brown, Colour::Red}));
+
+    // A value the count cannot show leaves the bands and says why.
+    const markings::Reading fourBands = FirstReading("red red orange gold");
+    panel->showReading(&fourBands);
+    const markings::Reading threeFigures = FirstReading("4k75");
+    panel->showReading(&threeFigures);
+    EXPECT_EQ(Shown(*panel), QStringLiteral("red red orange gold"));
+    EXPECT_FALSE(message->isHidden());
+    EXPECT_EQ(message->text(),
+              QStringLiteral("not in four bands: 4.75 k\u03A9 needs three digits"));
+
+    // No reading leaves them too.
+    panel->showReading(nullptr);
+    EXPECT_EQ(Shown(*panel), QStringLiteral("red red orange gold"));
+    EXPECT_TRUE(message->isHidden());
+    EXPECT_EQ(chosen.size(), 0);
+}
+
+// ---- Combinations -----------------------------------------------------------
+
+void Pick(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+}
+
+TEST_F(MarkingsPanelsTest, TheBestCombinationFollowsTargetSeriesPartsAndTheCurrentValue) {
+    const auto panel = shown<CombinationPanel>();
+    auto* target = find<QLineEdit>(panel.get(), "combinationTarget");
+    auto* series = find<QComboBox>(panel.get(), "combinationSeries");
+    auto* parts = find<QComboBox>(panel.get(), "combinationParts");
+    auto* schematic = find<SchematicDrawing>(panel.get(), "schematic");
+    auto* value = find<QLabel>(panel.get(), "combinationValue");
+    EXPECT_EQ(series->currentText(), QStringLiteral("E24"));
+    EXPECT_EQ(parts->currentText(), QStringLiteral("2"));
+
+    panel->setCurrentValue(ValueOf("4k75"));
+    EXPECT_EQ(target->placeholderText(), QStringLiteral("4.75 k\u03A9"));
+    EXPECT_EQ(schematic->accessibleName(), QStringLiteral("51 \u03A9 + 4.7 k\u03A9"));
+    EXPECT_EQ(value->text(), QStringLiteral("= 4.751 k\u03A9, +0.0211 %"));
+    Pick(parts, "3");
+    EXPECT_EQ(schematic->accessibleName(), QStringLiteral("3 \u03A9 + 47 \u03A9 + 4.7 k\u03A9"));
+    EXPECT_EQ(value->text(), QStringLiteral("= 4.75 k\u03A9, 0 %"));
+
+    struct Case {
+        const char* target; // empty: the current value
+        const char* series;
+        int parts;
+    };
+    for (const Case& c : {Case{"12345.7", "E12", 2}, Case{"12k3457", "E3", 3},
+                          Case{"12345.7", "E192", 3}, Case{"", "E96", 2}}) {
+        SCOPED_TRACE(std::string(c.target) + " " + c.series);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(target, QString::fromLatin1(c.target));
+        if (!*c.target)
+            target->clear();
+        Pick(series, QString::fromLatin1(c.series));
+        Pick(parts, QString::number(c.parts));
+        // A slow search comes on the next turn of the event loop.
+        QTRY_VERIFY(!panel->searchPending());
+        const Decimal goal = *c.target ? ValueOf(c.target) : ValueOf("4k75");
+        const auto best =
+            markings::BestCombination(goal, *markings::SeriesFromName(c.series), c.parts).Best;
+        ASSERT_TRUE(best);
+        EXPECT_EQ(schematic->accessibleName(), Q(best->Expression));
+        EXPECT_EQ(schematic->combination()->Parts, best->Parts);
+        EXPECT_EQ(value->text(), Q("= " + markings::OhmsText(best->Ohms) + ", " +
+                                   markings::DeviationText(best->RelativeDeviation)));
+    }
+    EXPECT_EQ(schematic->accessibleName(), QStringLiteral("4.75 k\u03A9"));
+
+    schematic->setFocus();
+    QTest::keyClick(schematic, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4.75 k\u03A9"));
+}
+
+TEST_F(MarkingsPanelsTest, TargetsWithoutAnAnswerShowTheEngineMessageInPlace) {
+    const auto panel = shown<CombinationPanel>();
+    auto* target = find<QLineEdit>(panel.get(), "combinationTarget");
+    auto* schematic = find<SchematicDrawing>(panel.get(), "schematic");
+    auto* value = find<QLabel>(panel.get(), "combinationValue");
+    auto* message = find<QLabel>(panel.get(), "combinationMessage");
+
+    // Nothing to aim at: nothing shown.
+    EXPECT_TRUE(schematic->isHidden());
+    EXPECT_TRUE(message->isHidden());
+
+    for (const char* typed : {"4x7", "-5", "0"}) {
+        SCOPED_TRACE(typed);
+        target->setText(QString::fromLatin1(typed));
+        const markings::ValueTextResult read = markings::ReadValueText(typed);
+        const std::string expected =
+            read.Ohms ? markings::BestCombination(*read.Ohms, ESeries::E24, 2).Message
+                      : read.Message;
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(message->text(), Q(expected));
+        EXPECT_FALSE(message->isHidden());
+        EXPECT_TRUE(schematic->isHidden());
+        EXPECT_TRUE(value->isHidden());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_EQ(message->text(), QStringLiteral("the target must be a resistance above 0 \u03A9"));
+
+    // Cleared, the target is the current value again.
+    panel->setCurrentValue(ValueOf("1k"));
+    target->clear();
+    EXPECT_TRUE(message->isHidden());
+    EXPECT_EQ(schematic->accessibleName(), QStringLiteral("1 k\u03A9"));
+}
+
+// Where part j stands from part i.
+enum class Place { LeftOf, Above };
+struct Relation {
+    std::size_t first;
+    Place place;
+    std::size_t second;
+};
+
+TEST_F(MarkingsPanelsTest, TheSchematicJoinsThePartsAsEachArrangementSays) {
+    using markings::Arrangement;
+    struct Case {
+        Arrangement arrangement;
+        std::vector<Relation> relations;
+    };
+    const Case cases[] = {
+        {Arrangement::Single, {}},
+        {Arrangement::TwoInSeries, {{0, Place::LeftOf, 1}}},
+        {Arrangement::TwoInParallel, {{0, Place::Above, 1}}},
+        {Arrangement::ThreeInSeries, {{0, Place::LeftOf, 1}, {1, Place::LeftOf, 2}}},
+        {Arrangement::ThreeInParallel, {{0, Place::Above, 1}, {1, Place::Above, 2}}},
+        {Arrangement::SeriesWithParallelPair,
+         {{0, Place::LeftOf, 1}, {0, Place::LeftOf, 2}, {1, Place::Above, 2}}},
+        {Arrangement::ParallelWithSeriesPair,
+         {{0, Place::LeftOf, 1}, {0, Place::Above, 2}, {1, Place::Above, 2}}},
+    };
+    SchematicDrawing schematic;
+    schematic.resize(schematic.minimumSizeHint());
+    schematic.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&schematic));
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&schematic);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+
+    const std::vector<Decimal> values{ValueOf("1k"), ValueOf("2k2"), ValueOf("4M7")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(markings::NamesOf(c.arrangement).People);
+        markings::Combination combination;
+        combination.Arrangement = c.arrangement;
+        combination.Parts.assign(values.begin(),
+                                 values.begin() + markings::NamesOf(c.arrangement).Parts);
+        combination.Expression = "the expression";
+        schematic.setCombination(combination);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("the expression"));
+
+        const std::vector<QRectF> boxes = schematic.partBoxes();
+        ASSERT_EQ(boxes.size(), combination.Parts.size());
+        const QImage drawn = schematic.grab().toImage();
+        const QColor ink = schematic.palette().color(QPalette::WindowText);
+        const qreal scale = drawn.devicePixelRatio();
+        for (const QRectF& box : boxes) {
+            EXPECT_TRUE(QRectF(schematic.rect()).contains(box));
+            // Its outline is drawn: the middle of its top edge is ink.
+            const QPoint top((box.center().x()) * scale, (box.top() + 0.5) * scale);
+            EXPECT_EQ(drawn.pixelColor(top), ink);
+        }
+        for (const Relation& r : c.relations) {
+            const QRectF& a = boxes[r.first];
+            const QRectF& b = boxes[r.second];
+            if (r.place == Place::LeftOf)
+                EXPECT_LT(a.right(), b.left()) << r.first << " " << r.second;
+            else
+                EXPECT_LT(a.bottom(), b.top()) << r.first << " " << r.second;
+        }
+    }
+    schematic.setCombination(std::nullopt);
+    EXPECT_TRUE(schematic.partBoxes().empty());
+}
+
+// ---- All three, as the window's right column --------------------------------
+
+class RightColumnTest : public MarkingsPanelsTest {
+protected:
+    void SetUp() override {
+        MarkingsPanelsTest::SetUp();
+        column = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(column.get());
+        values = new StandardValuesPanel(column.get());
+        bands = new BandPicker(column.get());
+        combinations = new CombinationPanel(column.get());
+        layout->addWidget(values);
+        layout->addWidget(bands);
+        layout->addWidget(combinations);
+        column->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(column.get()));
+    }
+
+    void show(const char* text) {
+        const markings::AnyMarkingResult read = markings::ReadAnyMarking(text);
+        const markings::Reading* first = read.Readings.empty() ? nullptr : &read.Readings[0];
+        values->showValue(first ? std::optional(first->Ohms) : std::nullopt);
+        bands->showReading(first);
+        combinations->setCurrentValue(first ? std::optional(first->Ohms) : std::nullopt);
+        QTRY_VERIFY(!combinations->searchPending());
+    }
+
+    std::unique_ptr<QWidget> column;
+    StandardValuesPanel* values = nullptr;
+    BandPicker* bands = nullptr;
+    CombinationPanel* combinations = nullptr;
+};
+
+TEST_F(RightColumnTest, EveryControlHasARoleAndAName) {
+    show("4k75");
+    int checked = 0;
+    for (QWidget* control : column->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->objectName().isEmpty() ||
+            control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QString name = control->objectName();
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << name.toStdString();
+        EXPECT_NE(accessible->role(), QAccessible::Client) << name.toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << name.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+    // Labels with an access key lead to their control.
+    for (QLabel* label : column->findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1Char('&'))) {
+            EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        }
+    }
+}
+
+// What is clipped is ink: the caption's tight box against the room inside.
+void ExpectFits(const QWidget* control) {
+    const QFontMetrics metrics(control->font());
+    const QString name = control->objectName();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        const QRect room = label->contentsRect();
+        const QRect ink = label->wordWrap()
+                              ? metrics.boundingRect(room, Qt::TextWordWrap, label->text())
+                              : metrics.tightBoundingRect(QString(label->text()).remove('&'));
+        EXPECT_LE(ink.width(), room.width())
+            << name.toStdString() << ": " << label->text().toStdString();
+        EXPECT_LE(ink.height(), room.height()) << name.toStdString();
+    } else if (const auto* button = qobject_cast<const QToolButton*>(control)) {
+        EXPECT_LE(metrics.tightBoundingRect(button->text()).width(), button->width())
+            << name.toStdString() << ": " << button->text().toStdString();
+    } else if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const QRect caption =
+            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+        EXPECT_LE(caption.left() +
+                      metrics.tightBoundingRect(QString(option->text()).remove('&')).right() + 1,
+                  option->width())
+            << name.toStdString();
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        QStyleOptionComboBox style;
+        style.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &style,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        const int icon = combo->itemIcon(0).isNull() ? 0 : combo->iconSize().width() + 4;
+        for (int i = 0; i < combo->count(); ++i)
+            EXPECT_LE(icon + metrics.horizontalAdvance(combo->itemText(i)), field.width())
+                << name.toStdString() << " " << combo->itemText(i).toStdString();
+    }
+}
+
+TEST_F(RightColumnTest, EveryCaptionFitsAtTheColumnsMinimumSize) {
+    column->resize(column->minimumSizeHint());
+    // Wide texts of every kind: far neighbours, tiny deviations, long
+    // messages, every band count.
+    for (const char* text : {"4k75", "2M49", "0R05", "2T", "0", "123.456", "4.70001k",
+                             "brown black black red brown red", "", "brown black red none"}) {
+        SCOPED_TRACE(text);
+        show(text);
+        column->resize(column->minimumSizeHint());
+        QApplication::processEvents();
+        for (QWidget* control : column->findChildren<QWidget*>())
+            if (control->isVisible())
+                ExpectFits(control);
+    }
+    auto* target = find<QLineEdit>(combinations, "combinationTarget");
+    target->setText(QStringLiteral("4 k 7 \u03A9 and more"));
+    column->resize(column->minimumSizeHint());
+    QApplication::processEvents();
+    ExpectFits(find<QLabel>(combinations, "combinationMessage"));
+}
+
+} // namespace
+} // namespace mivera

@@ -1,0 +1,302 @@
+#include "band_picker.h"
+
+#include "band_paint.h"
+#include "colour_code.h"
+#include "system_colours.h"
+#include "value_markings.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIconEngine>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace mivera {
+
+namespace {
+
+using markings::MarkingForm;
+
+// A colour swatch drawn at whatever pixel size the list asks for, so that it
+// is as sharp on a screen scaled by two as on one at 1: Qt asks an icon
+// engine for a pixmap of the device pixels the item covers.
+class SwatchIconEngine : public QIconEngine {
+public:
+    explicit SwatchIconEngine(markings::Colour colour) : colour_(colour) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        if (colour_ == markings::Colour::None)
+            return; // no band: nothing to paint
+        const QPalette palette = QGuiApplication::palette();
+        // About one pixel at scale 1, thicker in step on denser screens.
+        const qreal border = qMax<qreal>(1.0, rect.height() / 16.0);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(palette.color(QPalette::WindowText), border));
+        painter->setBrush(ToQColor(BandPaintColour(colour_), palette));
+        const qreal inset = border / 2.0;
+        painter->drawRect(QRectF(rect).adjusted(inset, inset, -inset, -inset));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return drawn;
+    }
+
+    QIconEngine* clone() const override { return new SwatchIconEngine(colour_); }
+
+private:
+    markings::Colour colour_;
+};
+
+MarkingForm FormWith(int count) {
+    return count == 4   ? MarkingForm::FourBand
+           : count == 5 ? MarkingForm::FiveBand
+                        : MarkingForm::SixBand;
+}
+
+// Significant figures a code of that count shows.
+int FiguresOf(int count) { return count == 4 ? 2 : 3; }
+
+QString CountWord(int count) {
+    static constexpr std::array<const char*, 3> words{"four", "five", "six"};
+    return QString::fromLatin1(words[static_cast<std::size_t>(count - 4)]);
+}
+
+QString PlaceWord(int place) {
+    static constexpr std::array<const char*, 6> words{"First",  "Second", "Third",
+                                                      "Fourth", "Fifth",  "Sixth"};
+    return QString::fromLatin1(words[static_cast<std::size_t>(place)]);
+}
+
+// What the band at a place stands for in a code of that count.
+QString RoleOf(int place, int count) {
+    static constexpr std::array<const char*, 3> digits{"1st digit", "2nd digit", "3rd digit"};
+    const int digitCount = FiguresOf(count);
+    if (place < digitCount)
+        return QString::fromLatin1(digits[static_cast<std::size_t>(place)]);
+    if (place == digitCount)
+        return QStringLiteral("Multiplier");
+    if (place == digitCount + 1)
+        return QStringLiteral("Tolerance");
+    return QStringLiteral("Temperature");
+}
+
+QString ShownName(markings::Colour colour) {
+    const std::string_view name = markings::ColourName(colour);
+    QString shown = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    shown[0] = shown[0].toUpper();
+    return shown;
+}
+
+// The bands as the entry line reads them: "yellow violet red gold".
+QString CodeText(MarkingForm form, std::vector<markings::Colour> bands) {
+    markings::Marking code;
+    code.Form = form;
+    code.Bands = std::move(bands);
+    return QString::fromStdString(markings::MarkingText(code));
+}
+
+markings::Colour ColourAt(const QComboBox* picker) {
+    return static_cast<markings::Colour>(picker->currentData().toInt());
+}
+
+} // namespace
+
+BandPicker::BandPicker(QWidget* parent) : QGroupBox(parent) {
+    setTitle(QStringLiteral("Bands"));
+    setObjectName(QStringLiteral("bandPicker"));
+    auto* column = new QVBoxLayout(this);
+
+    auto* countRow = new QHBoxLayout;
+    auto* countCaption = new QLabel(QStringLiteral("Band count:"), this);
+    countCaption->setObjectName(QStringLiteral("bandCountCaption"));
+    countRow->addWidget(countCaption);
+    countButtons_ = new QButtonGroup(this);
+    for (int count = 4; count <= MostBands; ++count) {
+        auto* option = new QRadioButton(QStringLiteral("&%1").arg(count), this);
+        option->setObjectName(QStringLiteral("bandCount%1").arg(count));
+        option->setAccessibleName(CountWord(count) + QStringLiteral(" bands"));
+        countButtons_->addButton(option, count);
+        countRow->addWidget(option);
+        countOptions_[static_cast<std::size_t>(count - 4)] = option;
+    }
+    countRow->addStretch(1);
+    column->addLayout(countRow);
+
+    // Three bands a column, in reading order down and then across.
+    auto* grid = new QGridLayout;
+    for (int place = 0; place < MostBands; ++place) {
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QStringLiteral("band%1Caption").arg(place + 1));
+        auto* picker = new QComboBox(this);
+        picker->setObjectName(QStringLiteral("band%1Picker").arg(place + 1));
+        caption->setBuddy(picker);
+        grid->addWidget(caption, place % 3, place / 3 * 2);
+        grid->addWidget(picker, place % 3, place / 3 * 2 + 1);
+        connect(picker, &QComboBox::currentIndexChanged, this, &BandPicker::onBandPicked);
+        captions_[static_cast<std::size_t>(place)] = caption;
+        pickers_[static_cast<std::size_t>(place)] = picker;
+    }
+    grid->setColumnStretch(4, 1);
+    column->addLayout(grid);
+
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("bandsMessage"));
+    message_->setWordWrap(true);
+    QSizePolicy policy = message_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    message_->setSizePolicy(policy);
+    message_->hide();
+    column->addWidget(message_);
+
+    // The temperature band a six-band code gets when the value has none:
+    // 100 ppm/K, the coefficient of common film resistors. The user may
+    // pick another; it stays while the count changes.
+    setBandCount(MostBands);
+    {
+        QSignalBlocker blocker(pickers_[5]);
+        pickers_[5]->setCurrentIndex(
+            pickers_[5]->findData(static_cast<int>(markings::Colour::Brown)));
+    }
+    setBandCount(4);
+    showBands({markings::Colour::Brown, markings::Colour::Black, markings::Colour::Red,
+               markings::Colour::Gold});
+    connect(countButtons_, &QButtonGroup::idToggled, this, [this](int count, bool checked) {
+        if (checked)
+            onCountToggled(count);
+    });
+}
+
+std::vector<markings::Colour> BandPicker::bands() const {
+    std::vector<markings::Colour> picked;
+    for (int place = 0; place < count_; ++place)
+        picked.push_back(ColourAt(pickers_[static_cast<std::size_t>(place)]));
+    return picked;
+}
+
+MarkingForm BandPicker::form() const { return FormWith(count_); }
+
+std::optional<int> BandPicker::temperatureBandTcr() const {
+    return markings::RowOf(ColourAt(pickers_[5])).TcrPpmPerKelvin;
+}
+
+void BandPicker::setBandCount(int count) {
+    count_ = count;
+    for (int place = 0; place < MostBands; ++place) {
+        QComboBox* picker = pickers_[static_cast<std::size_t>(place)];
+        QLabel* caption = captions_[static_cast<std::size_t>(place)];
+        const bool shown = place < count;
+        picker->setVisible(shown);
+        caption->setVisible(shown);
+        if (!shown)
+            continue;
+        caption->setText(RoleOf(place, count) + QLatin1Char(':'));
+        picker->setAccessibleName(PlaceWord(place) + QStringLiteral(" band of ") +
+                                  CountWord(count));
+        picker->setAccessibleDescription(RoleOf(place, count));
+
+        const QSignalBlocker blocker(picker);
+        const QVariant kept = picker->currentData();
+        picker->clear();
+        for (const markings::ColourRow& row : markings::ColourTable)
+            if (markings::CanStandAt(row.Key, static_cast<std::size_t>(place),
+                                     static_cast<std::size_t>(count)))
+                picker->addItem(QIcon(new SwatchIconEngine(row.Key)), ShownName(row.Key),
+                                static_cast<int>(row.Key));
+        picker->setCurrentIndex(qMax(0, picker->findData(kept)));
+    }
+    const QSignalBlocker blocker(countButtons_);
+    countOptions_[static_cast<std::size_t>(count - 4)]->setChecked(true);
+}
+
+void BandPicker::showBands(const std::vector<markings::Colour>& bands) {
+    for (std::size_t place = 0; place < bands.size() && place < pickers_.size(); ++place) {
+        const QSignalBlocker blocker(pickers_[place]);
+        const int index = pickers_[place]->findData(static_cast<int>(bands[place]));
+        if (index >= 0)
+            pickers_[place]->setCurrentIndex(index);
+    }
+}
+
+void BandPicker::showRefusal(const std::string& refusal) {
+    message_->setText(QString::fromStdString(refusal));
+    message_->setVisible(!refusal.empty());
+}
+
+void BandPicker::showReading(const markings::Reading* first) {
+    if (!first) {
+        showRefusal({});
+        return;
+    }
+    told_ = *first;
+    if (markings::IsColourForm(first->Form)) {
+        setBandCount(static_cast<int>(first->Bands.size()));
+        showBands(first->Bands);
+        showRefusal({});
+        return;
+    }
+    const markings::ValueRequest request{
+        first->Ohms, first->TolerancePercent,
+        first->TcrPpmPerKelvin ? first->TcrPpmPerKelvin : temperatureBandTcr(), first->Watts};
+    const markings::MarkingOutcome outcome = markings::EncodeForm(form(), request);
+    if (outcome.Marking)
+        showBands(outcome.Marking->Bands);
+    showRefusal(outcome.Refusal);
+}
+
+void BandPicker::onBandPicked() {
+    told_.reset(); // the bands are now what the user picked
+    showRefusal({});
+    emit bandsChosen(CodeText(form(), bands()));
+}
+
+void BandPicker::onCountToggled(int count) {
+    // The value to show again in the new count: the one last told, or the
+    // one the bands show now.
+    std::optional<markings::Reading> value = told_;
+    if (!value)
+        value = markings::DecodeColourCode(bands()).Reading;
+    setBandCount(count);
+
+    if (value) {
+        // The value as it is, else to the figures the count shows, each with
+        // its own tolerance and then with the count's usual one: a 4.75 kΩ
+        // code becomes 4.8 kΩ in four bands, a ±20 % code ±1 % in six.
+        const std::optional<int> tcr =
+            value->TcrPpmPerKelvin ? value->TcrPpmPerKelvin : temperatureBandTcr();
+        std::vector<markings::Decimal> values{value->Ohms};
+        if (const auto rounded = markings::Rounded(value->Ohms.ToDouble(), FiguresOf(count)))
+            values.push_back(*rounded);
+        bool shown = false;
+        for (const auto& tolerance :
+             {value->TolerancePercent, std::optional<markings::Decimal>()}) {
+            for (const markings::Decimal ohms : values) {
+                const markings::MarkingOutcome outcome =
+                    markings::EncodeForm(form(), {ohms, tolerance, tcr, value->Watts});
+                if (outcome.Marking) {
+                    showBands(outcome.Marking->Bands);
+                    shown = true;
+                    break;
+                }
+            }
+            if (shown)
+                break;
+        }
+    }
+    // Where the count cannot show the value at all, the places keep what may
+    // still stand there; the entry then shows what these bands mean.
+    told_.reset();
+    showRefusal({});
+    emit bandsChosen(CodeText(form(), bands()));
+}
+
+} // namespace mivera
