@@ -342,15 +342,22 @@ TEST_F(MarkingsWindowTest, TabWalksEntryReadingsValueAndMarkingsTopToBottom) {
             break;
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order,
-              (QStringList{"markingEntry", "reading0", "reading1", "value", "fourBandDrawing",
-                           "fourBandText", "fiveBandDrawing", "fiveBandText", "smd3Chip",
-                           "smd4Chip", "smdRRefusal", "eia96Refusal", "industrialRefusal"}));
+    EXPECT_EQ(
+        order,
+        (QStringList{"markingEntry", "reading0", "reading1", "value", "fourBandDrawing",
+                     "fourBandText", "fiveBandDrawing", "fiveBandText", "smd3Chip", "smd4Chip",
+                     "smdRRefusal", "eia96Refusal", "industrialRefusal",
+                     // then the right column, top to bottom
+                     "e48Below", "e48Above", "e96Below", "e96Above", "bandCount4", "band1Picker",
+                     "band2Picker", "band3Picker", "band4Picker", "combinationTarget",
+                     "combinationSeries", "combinationParts", "schematic", "combinationValue"}));
 
     // Access keys reach the rows, drawn or refused, and the entry line.
     for (const auto& [key, target] :
          {std::pair{Qt::Key_O, "fourBandDrawing"}, std::pair{Qt::Key_D, "smd3Chip"},
           std::pair{Qt::Key_E, "eia96Refusal"}, std::pair{Qt::Key_V, "value"},
+          std::pair{Qt::Key_G, "combinationTarget"}, std::pair{Qt::Key_S, "combinationSeries"},
+          std::pair{Qt::Key_P, "combinationParts"}, std::pair{Qt::Key_5, "bandCount5"},
           std::pair{Qt::Key_M, "markingEntry"}}) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(target));

@@ -74,7 +74,7 @@ CombinationPanel::CombinationPanel(QWidget* parent) : QGroupBox(parent) {
     message_->setAlignment(Qt::AlignCenter);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Caption(QStringLiteral("Ta&rget:"), target_, this), 0, 0);
+    grid->addWidget(Caption(QStringLiteral("Tar&get:"), target_, this), 0, 0);
     grid->addWidget(target_, 0, 1, 1, 3);
     grid->addWidget(Caption(QStringLiteral("&Series:"), series_, this), 1, 0);
     grid->addWidget(series_, 1, 1);

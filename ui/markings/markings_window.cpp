@@ -2,10 +2,13 @@
 
 #include "any_marking.h"
 #include "application_look.h"
+#include "band_picker.h"
 #include "chip_drawing.h"
+#include "combination_panel.h"
 #include "quantity_text.h"
 #include "resistor_drawing.h"
 #include "shown_text.h"
+#include "standard_values_panel.h"
 #include "text_conversion.h"
 #include "value_markings.h"
 
@@ -163,23 +166,34 @@ MarkingsWindow::MarkingsWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Markings - Mivera"));
     setWindowIcon(WindowIcon());
 
+    QWidget* entryRow = buildEntryRow();
     auto* leftColumn = new QVBoxLayout;
     leftColumn->addWidget(buildReadingsGroup());
     leftColumn->addWidget(buildValueGroup());
     leftColumn->addWidget(buildMarkingsGroup());
     leftColumn->addStretch(1);
 
-    // The right column's panels are added here.
-    rightColumn_ = new QVBoxLayout;
+    auto* rightColumn = new QVBoxLayout;
+    standardValues_ = new StandardValuesPanel(this);
+    bandPicker_ = new BandPicker(this);
+    combinations_ = new CombinationPanel(this);
+    rightColumn->addWidget(standardValues_);
+    rightColumn->addWidget(bandPicker_);
+    rightColumn->addWidget(combinations_);
+    rightColumn->addStretch(1);
+    // A panel's choice becomes the entry, whose update then tells every
+    // panel again, so the picker and the entry line always agree.
+    connect(standardValues_, &StandardValuesPanel::valueChosen, entry_, &QLineEdit::setText);
+    connect(bandPicker_, &BandPicker::bandsChosen, entry_, &QLineEdit::setText);
 
     // The left column takes the room the window gives, so its groups keep
     // their width while their rows come and go.
     auto* columns = new QHBoxLayout;
     columns->addLayout(leftColumn, 1);
-    columns->addLayout(rightColumn_, 0);
+    columns->addLayout(rightColumn, 0);
 
     auto* window = new QVBoxLayout(this);
-    window->addWidget(buildEntryRow());
+    window->addWidget(entryRow);
     window->addLayout(columns, 1);
 
     setFocusOrder();
@@ -193,6 +207,8 @@ MarkingsWindow::MarkingsWindow(QWidget* parent)
     // Last, once every group and panel is in its place.
     onMarkingEntryChange(QStringLiteral("brown black black red brown brown"));
     resize(sizeHint());
+    // The band picker then starts at four bands, the usual count.
+    onMarkingEntryChange(QStringLiteral("yellow violet red gold"));
     onMarkingEntryChange(QString());
 }
 
@@ -375,8 +391,11 @@ void MarkingsWindow::showMarkings(const markings::Reading* first) {
     rows_->toleranceNote->setVisible(all.ToleranceDefaulted);
 }
 
-void MarkingsWindow::tellPanels(const markings::Reading* /*first*/) {
-    // The right column's panels are told the first reading here.
+void MarkingsWindow::tellPanels(const markings::Reading* first) {
+    const std::optional<markings::Decimal> ohms = first ? std::optional(first->Ohms) : std::nullopt;
+    standardValues_->showValue(ohms);
+    bandPicker_->showReading(first);
+    combinations_->setCurrentValue(ohms);
 }
 
 } // namespace mivera

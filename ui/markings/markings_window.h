@@ -11,7 +11,6 @@
 #include <memory>
 
 class QLineEdit;
-class QVBoxLayout;
 
 // Engine headers stay out of the headers moc reads: it cannot parse the
 // C++20 library headers they include.
@@ -21,6 +20,10 @@ struct Reading;
 } // namespace mivera::markings
 
 namespace mivera {
+
+class BandPicker;
+class CombinationPanel;
+class StandardValuesPanel;
 
 class MarkingsWindow : public QWidget {
     Q_OBJECT
@@ -48,7 +51,9 @@ private:
 
     QLineEdit* entry_ = nullptr;
     std::unique_ptr<Rows> rows_;
-    QVBoxLayout* rightColumn_ = nullptr;
+    StandardValuesPanel* standardValues_ = nullptr;
+    BandPicker* bandPicker_ = nullptr;
+    CombinationPanel* combinations_ = nullptr;
 
     // What the entry line reads as now; the first reading drives the rest.
     std::unique_ptr<markings::AnyMarkingResult> read_;

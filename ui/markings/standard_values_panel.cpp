@@ -29,7 +29,7 @@ StandardValuesPanel::StandardValuesPanel(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("standardValues"));
     auto* grid = new QGridLayout(this);
     int column = 0;
-    for (const char* heading : {"Series", "Holds it", "Nearest below", "Nearest above"}) {
+    for (const char* heading : {"Series", "Member", "Nearest below", "Nearest above"}) {
         auto* label = new QLabel(QString::fromLatin1(heading), this);
         label->setObjectName(QStringLiteral("standardValuesHeading%1").arg(column));
         grid->addWidget(label, 0, column++);
