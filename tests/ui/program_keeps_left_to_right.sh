@@ -24,8 +24,14 @@ shoot() { # NAME [PROGRAM ARGUMENTS]
     sleep 0.1
   done
   [ -n "$window" ] || { echo "no window \" Mivera\" ($name); the program printed:"; cat "$shots/$name.log"; exit 1; }
-  sleep 0.5
+  # A loaded machine may still be painting: shoot until two shots agree.
   import -window "$window" "$shots/$name.png"
+  for _ in $(seq 50); do
+    sleep 0.2
+    import -window "$window" "$shots/$name-again.png"
+    [ "$(compare -metric AE "$shots/$name.png" "$shots/$name-again.png" null: 2>&1 || true)" = 0 ] && break
+    mv "$shots/$name-again.png" "$shots/$name.png"
+  done
   kill "$app"; wait "$app" 2>/dev/null || true; app=
 }
 shoot plain
