@@ -132,9 +132,7 @@ void Form1::onMnumarkingsClick() {
     // Made on first use only, so that start-up does not pay for it.
     if (!markingsWindow_)
         markingsWindow_ = new MarkingsWindow(this);
-    markingsWindow_->show();
-    markingsWindow_->raise();
-    markingsWindow_->activateWindow();
+    markingsWindow_->present();
 }
 
 void Form1::onEnterKey() {

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleOptionToolButton>
 #include <QTest>
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -267,17 +269,32 @@ TEST_F(MarkingsPanelsTest, PicksAndCountChangesHandTheWholeCodeToTheEntry) {
         EXPECT_EQ(read.Bands.size(), static_cast<std::size_t>(step.count));
     }
 
-    // Three figures in four bands: the nearest value of two figures.
-    const markings::Reading threeFigures = FirstReading("yellow grey violet brown brown");
-    panel->showReading(&threeFigures);
+    // A value the new count cannot show is never replaced by another: the
+    // entry keeps it and the picker says why, also on a second change.
+    auto* message = find<QLabel>(panel.get(), "bandsMessage");
+    for (const auto& [code, count, refusal] :
+         {std::tuple{"yellow grey violet brown brown", 4,
+                     "not in four bands: 4.87 k\u03A9 needs three digits"},
+          std::tuple{"brown black silver gold", 5, "not in five bands: "}}) {
+        SCOPED_TRACE(code);
+        const markings::Reading reading = FirstReading(code);
+        panel->showReading(&reading);
+        const qsizetype before = chosen.size();
+        ClickCount(panel.get(), count);
+        EXPECT_EQ(chosen.size(), before);
+        EXPECT_FALSE(message->isHidden());
+        EXPECT_TRUE(message->text().startsWith(QString::fromUtf8(refusal)))
+            << message->text().toStdString();
+    }
+    ClickCount(panel.get(), 6);
     ClickCount(panel.get(), 4);
-    EXPECT_EQ(lastChosen(), QStringLiteral("yellow white red brown"));
+    EXPECT_EQ(lastChosen(), QStringLiteral("brown black silver gold"));
 
-    // A value five bands cannot show still gives five bands that read.
-    const markings::Reading tenth = FirstReading("brown black silver gold");
-    panel->showReading(&tenth);
-    ClickCount(panel.get(), 5);
-    EXPECT_EQ(FirstReading(lastChosen()).Form, markings::MarkingForm::FiveBand);
+    // Choosing the colour already shown hands the bands over as they are.
+    const qsizetype before = chosen.size();
+    emit multiplier->activated(multiplier->currentIndex());
+    EXPECT_EQ(chosen.size(), before + 1);
+    EXPECT_EQ(lastChosen(), QStringLiteral("brown black silver gold"));
 }
 
 TEST_F(MarkingsPanelsTest, ShownReadingsSetTheBandsWithoutHandingAnythingBack) {
@@ -373,6 +390,23 @@ TEST_F(MarkingsPanelsTest, TheBestCombinationFollowsTargetSeriesPartsAndTheCurre
     schematic->setFocus();
     QTest::keyClick(schematic, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4.75 k\u03A9"));
+    value->setFocus();
+    QTest::keyClick(value, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4.75 k\u03A9, 0 %"));
+
+    // Beyond the parts' range the best answer stands with the reason it is
+    // far off; within it, no such note.
+    auto* message = find<QLabel>(panel.get(), "combinationMessage");
+    EXPECT_TRUE(message->isHidden());
+    for (const char* beyond : {"1T", "0.47"}) {
+        SCOPED_TRACE(beyond);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(target, QString::fromLatin1(beyond));
+        QTRY_VERIFY(!panel->searchPending());
+        EXPECT_FALSE(schematic->isHidden());
+        EXPECT_FALSE(message->isHidden());
+        EXPECT_EQ(message->text(), QStringLiteral("the parts run from 1 \u03A9 to 10 M\u03A9"));
+    }
 }
 
 TEST_F(MarkingsPanelsTest, TargetsWithoutAnAnswerShowTheEngineMessageInPlace) {
@@ -530,6 +564,21 @@ TEST_F(RightColumnTest, EveryControlHasARoleAndAName) {
         if (label->text().contains(QLatin1Char('&'))) {
             EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
         }
+    }
+    // On this desktop a list's name is its current entry, as the desktop's
+    // screen readers expect; what it is for reaches them as the caption that
+    // labels it.
+    for (QComboBox* list : column->findChildren<QComboBox*>()) {
+        if (!list->isVisible())
+            continue;
+        SCOPED_TRACE(list->objectName().toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+        QStringList captions;
+        for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
+            captions << other->text(QAccessible::Name);
+        // Its caption, and the group's title around it.
+        EXPECT_EQ(captions.filter(QRegularExpression(QStringLiteral(":$"))).size(), 1)
+            << captions.join(QLatin1Char('|')).toStdString();
     }
 }
 

@@ -276,6 +276,12 @@ TEST_F(WindowTest, MarkingsWindowIsMadeOnFirstOpeningAndKeptForTheRun) {
     EXPECT_EQ(window->findChildren<MarkingsWindow*>().size(), 1);
     EXPECT_EQ(entry->text(), QStringLiteral("472"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Opened again while it is open, with the focus elsewhere in it, it
+    // hands the focus back to the entry line.
+    markings->findChild<QWidget*>(QStringLiteral("combinationTarget"))->setFocus();
+    triggerMenuEntry(QStringLiteral("mnumarkings"));
+    EXPECT_TRUE(entry->hasFocus());
 }
 
 TEST_F(MarkingsWindowTest, EnterSelectsTheEntrySoTheNextMarkingReplacesIt) {
@@ -293,6 +299,39 @@ TEST_F(MarkingsWindowTest, EnterSelectsTheEntrySoTheNextMarkingReplacesIt) {
         }
     });
     EXPECT_TRUE(shownMessages.isEmpty());
+}
+
+TEST_F(MarkingsWindowTest, APanelsChoiceIsAnEditOfTheEntryThatUndoBringsBack) {
+    // A nearest value pressed from the keyboard: its button goes, as the
+    // value now belongs to the series, and the focus goes to the entry.
+    type(QStringLiteral("CB4721"));
+    auto* below = child<QWidget>(QStringLiteral("e48Below"));
+    below->setFocus();
+    QTest::keyClick(below, Qt::Key_Space);
+    EXPECT_EQ(entry->text(), QString::fromUtf8("4.64 kΩ"));
+    EXPECT_TRUE(entry->hasFocus());
+    QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(entry->text(), QStringLiteral("CB4721"));
+
+    // A band count that shows the value in five bands.
+    type(QStringLiteral("4k7"));
+    // Its access key presses the option as a click does, a moment later.
+    QTest::keyClick(entry, Qt::Key_5, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entry->text() != QStringLiteral("4k7"); }, 2000));
+    EXPECT_EQ(entry->text(), QStringLiteral("yellow violet black brown brown"));
+    QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(entry->text(), QStringLiteral("4k7"));
+}
+
+TEST_F(MarkingsWindowTest, TypingNeverChangesTheWindowsSize) {
+    const QSize opened = markings->size();
+    for (const char* typed : {"4", "1T", "47.5", "brown black black red brown brown", "x", ""}) {
+        SCOPED_TRACE(typed);
+        type(QString::fromUtf8(typed));
+        QApplication::processEvents();
+        EXPECT_EQ(markings->size(), opened);
+        EXPECT_LE(markings->minimumSizeHint().width(), opened.width());
+    }
 }
 
 TEST_F(MarkingsWindowTest, CopyPutsTheShownMarkingOnTheClipboard) {

@@ -117,9 +117,9 @@ BandPicker::BandPicker(QWidget* parent) : QGroupBox(parent) {
     auto* column = new QVBoxLayout(this);
 
     auto* countRow = new QHBoxLayout;
-    auto* countCaption = new QLabel(QStringLiteral("Band count:"), this);
-    countCaption->setObjectName(QStringLiteral("bandCountCaption"));
-    countRow->addWidget(countCaption);
+    countCaption_ = new QLabel(QStringLiteral("Band &count:"), this);
+    countCaption_->setObjectName(QStringLiteral("bandCountCaption"));
+    countRow->addWidget(countCaption_);
     countButtons_ = new QButtonGroup(this);
     for (int count = 4; count <= MostBands; ++count) {
         auto* option = new QRadioButton(QStringLiteral("&%1").arg(count), this);
@@ -142,7 +142,9 @@ BandPicker::BandPicker(QWidget* parent) : QGroupBox(parent) {
         caption->setBuddy(picker);
         grid->addWidget(caption, place % 3, place / 3 * 2);
         grid->addWidget(picker, place % 3, place / 3 * 2 + 1);
-        connect(picker, &QComboBox::currentIndexChanged, this, &BandPicker::onBandPicked);
+        // A user's choice, also of the colour already shown, so that the
+        // bands on show can be handed to the entry as they are.
+        connect(picker, &QComboBox::activated, this, &BandPicker::onBandPicked);
         captions_[static_cast<std::size_t>(place)] = caption;
         pickers_[static_cast<std::size_t>(place)] = picker;
     }
@@ -190,6 +192,11 @@ std::optional<int> BandPicker::temperatureBandTcr() const {
 }
 
 void BandPicker::setBandCount(int count) {
+    // The lists change with the count only; a new reading only moves their
+    // current colours.
+    if (count == builtCount_)
+        return;
+    builtCount_ = count;
     count_ = count;
     for (int place = 0; place < MostBands; ++place) {
         QComboBox* picker = pickers_[static_cast<std::size_t>(place)];
@@ -216,6 +223,8 @@ void BandPicker::setBandCount(int count) {
     }
     const QSignalBlocker blocker(countButtons_);
     countOptions_[static_cast<std::size_t>(count - 4)]->setChecked(true);
+    // Its access key leads to the count chosen, as Tab into the group does.
+    countCaption_->setBuddy(countOptions_[static_cast<std::size_t>(count - 4)]);
 }
 
 void BandPicker::showBands(const std::vector<markings::Colour>& bands) {
@@ -266,37 +275,30 @@ void BandPicker::onCountToggled(int count) {
     if (!value)
         value = markings::DecodeColourCode(bands()).Reading;
     setBandCount(count);
+    if (!value)
+        return; // nothing to show yet: the next pick hands the bands over
 
-    if (value) {
-        // The value as it is, else to the figures the count shows, each with
-        // its own tolerance and then with the count's usual one: a 4.75 kΩ
-        // code becomes 4.8 kΩ in four bands, a ±20 % code ±1 % in six.
-        const std::optional<int> tcr =
-            value->TcrPpmPerKelvin ? value->TcrPpmPerKelvin : temperatureBandTcr();
-        std::vector<markings::Decimal> values{value->Ohms};
-        if (const auto rounded = markings::Rounded(value->Ohms.ToDouble(), FiguresOf(count)))
-            values.push_back(*rounded);
-        bool shown = false;
-        for (const auto& tolerance :
-             {value->TolerancePercent, std::optional<markings::Decimal>()}) {
-            for (const markings::Decimal ohms : values) {
-                const markings::MarkingOutcome outcome =
-                    markings::EncodeForm(form(), {ohms, tolerance, tcr, value->Watts});
-                if (outcome.Marking) {
-                    showBands(outcome.Marking->Bands);
-                    shown = true;
-                    break;
-                }
-            }
-            if (shown)
-                break;
+    // The value exactly, with its own tolerance, else with the count's usual
+    // one (a ±20 % code becomes ±1 % in six bands). A value the count cannot
+    // show stays in the entry, and the picker says why.
+    const std::optional<int> tcr =
+        value->TcrPpmPerKelvin ? value->TcrPpmPerKelvin : temperatureBandTcr();
+    std::string refusal;
+    for (const auto& tolerance : {value->TolerancePercent, std::optional<markings::Decimal>()}) {
+        const markings::MarkingOutcome outcome =
+            markings::EncodeForm(form(), {value->Ohms, tolerance, tcr, value->Watts});
+        if (outcome.Marking) {
+            showBands(outcome.Marking->Bands);
+            told_.reset();
+            showRefusal({});
+            emit bandsChosen(CodeText(form(), bands()));
+            return;
         }
+        if (refusal.empty())
+            refusal = outcome.Refusal;
     }
-    // Where the count cannot show the value at all, the places keep what may
-    // still stand there; the entry then shows what these bands mean.
-    told_.reset();
-    showRefusal({});
-    emit bandsChosen(CodeText(form(), bands()));
+    told_ = value;
+    showRefusal(refusal);
 }
 
 } // namespace mivera

@@ -56,9 +56,11 @@ private:
     std::optional<int> temperatureBandTcr() const;
 
     int count_ = 4;
+    int builtCount_ = 0; // the count the lists were filled for
     // The value the bands were last told to show, if it did not come from
     // the bands themselves: a change of the count shows this value again.
     std::optional<markings::Reading> told_;
+    QLabel* countCaption_ = nullptr;
     QButtonGroup* countButtons_ = nullptr;
     std::array<QRadioButton*, 3> countOptions_{};
     std::array<QLabel*, MostBands> captions_{};

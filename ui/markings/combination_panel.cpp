@@ -66,7 +66,8 @@ CombinationPanel::CombinationPanel(QWidget* parent) : QGroupBox(parent) {
     value_ = new QLabel(this);
     value_->setObjectName(QStringLiteral("combinationValue"));
     value_->setAlignment(Qt::AlignHCenter);
-    MakeCopyable(value_, [this] { return value_->text(); });
+    // Copied without the "= " in front, as every other value is.
+    MakeCopyable(value_, [this] { return value_->text().remove(QStringLiteral("= ")); });
     RetainSizeWhenHidden(value_);
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("combinationMessage"));
@@ -152,7 +153,15 @@ void CombinationPanel::search() {
     }
     const markings::CombinationResult result =
         markings::BestCombination(target->ToDouble(), values_, parts_->currentData().toInt());
-    show(result.Best, QString::fromStdString(result.Message));
+    // Beyond the parts' range the best answer can be far off: say why.
+    const bool beyondParts =
+        *target < markings::CombinationFloorOhms || *target > markings::CombinationCeilingOhms;
+    show(result.Best,
+         result.Best && beyondParts
+             ? QString::fromStdString("the parts run from " +
+                                      markings::OhmsText(markings::CombinationFloorOhms) + " to " +
+                                      markings::OhmsText(markings::CombinationCeilingOhms))
+             : QString::fromStdString(result.Message));
 }
 
 } // namespace mivera

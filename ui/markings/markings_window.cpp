@@ -12,6 +12,7 @@
 #include "text_conversion.h"
 #include "value_markings.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -183,8 +184,16 @@ MarkingsWindow::MarkingsWindow(QWidget* parent)
     rightColumn->addStretch(1);
     // A panel's choice becomes the entry, whose update then tells every
     // panel again, so the picker and the entry line always agree.
-    connect(standardValues_, &StandardValuesPanel::valueChosen, entry_, &QLineEdit::setText);
-    connect(bandPicker_, &BandPicker::bandsChosen, entry_, &QLineEdit::setText);
+    connect(standardValues_, &StandardValuesPanel::valueChosen, this, [this](const QString& text) {
+        const bool fromKeyboard = standardValues_->isAncestorOf(focusWidget());
+        replaceEntry(text);
+        // The chosen value now belongs to the series, so its button
+        // goes; the focus goes to the entry rather than to wherever
+        // Qt would move it.
+        if (fromKeyboard)
+            entry_->setFocus(Qt::OtherFocusReason);
+    });
+    connect(bandPicker_, &BandPicker::bandsChosen, this, &MarkingsWindow::replaceEntry);
 
     // The left column takes the room the window gives, so its groups keep
     // their width while their rows come and go.
@@ -202,12 +211,7 @@ MarkingsWindow::MarkingsWindow(QWidget* parent)
     connect(entry_, &QLineEdit::textChanged, this, &MarkingsWindow::onMarkingEntryChange);
     // Enter, on either key, selects the text so the next marking replaces it.
     connect(entry_, &QLineEdit::returnPressed, entry_, &QLineEdit::selectAll);
-    // Opened at the size of a marking that fills every row, so that the
-    // first keystrokes do not make the window grow under the user's hands.
-    // Last, once every group and panel is in its place.
-    onMarkingEntryChange(QStringLiteral("brown black black red brown brown"));
-    resize(sizeHint());
-    // The band picker then starts at four bands, the usual count.
+    // The band picker starts at four bands, the usual count.
     onMarkingEntryChange(QStringLiteral("yellow violet red gold"));
     onMarkingEntryChange(QString());
 }
@@ -323,7 +327,48 @@ void MarkingsWindow::setFocusOrder() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void MarkingsWindow::present() {
+    show();
+    raise();
+    activateWindow();
+    entry_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MarkingsWindow::replaceEntry(const QString& text) {
+    // As an edit, not setText, so that Ctrl+Z brings back what was there.
+    entry_->selectAll();
+    entry_->insert(text);
+}
+
+void MarkingsWindow::sizeToFitEverything() {
+    // Opened at the size of the markings that fill every row, the longest
+    // refusals among them, so that the first keystrokes do not make the
+    // window grow under the user's hands. The entry row, as wide as the
+    // window, keeps their width as the smallest the window takes, so that
+    // its minimum does not swing as rows come and go; a still longer text
+    // widens it as before. Measured once shown: the rows of a window never
+    // shown pass no size up.
+    QSize opening;
+    int narrowest = 0;
+    // The last sample leaves the band picker at four bands, the usual count.
+    for (const char* sample : {"brown black black red brown brown", "47.5", "1T", "1m", "CB4721",
+                               "yellow violet red gold"}) {
+        onMarkingEntryChange(QString::fromUtf8(sample));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        opening = opening.expandedTo(sizeHint());
+        narrowest = qMax(narrowest, minimumSizeHint().width());
+    }
+    onMarkingEntryChange(entry_->text());
+    const QMargins margins = layout()->contentsMargins();
+    entry_->parentWidget()->setMinimumWidth(narrowest - margins.left() - margins.right());
+    resize(opening);
+}
+
 void MarkingsWindow::showEvent(QShowEvent* event) {
+    if (!sized_) {
+        sized_ = true;
+        sizeToFitEverything();
+    }
     QWidget::showEvent(event);
     entry_->setFocus(Qt::ActiveWindowFocusReason);
 }

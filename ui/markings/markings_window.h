@@ -31,6 +31,9 @@ public:
     explicit MarkingsWindow(QWidget* parent = nullptr);
     ~MarkingsWindow() override;
 
+    // Shows, raises and activates the window with the focus in the entry line.
+    void present();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -42,8 +45,10 @@ private:
     QWidget* buildValueGroup();
     QWidget* buildMarkingsGroup();
     void setFocusOrder();
+    void sizeToFitEverything();
 
     void onMarkingEntryChange(const QString& text);
+    void replaceEntry(const QString& text);
     void showReadings(bool blank);
     void showValue(const markings::Reading* first);
     void showMarkings(const markings::Reading* first);
@@ -57,6 +62,7 @@ private:
 
     // What the entry line reads as now; the first reading drives the rest.
     std::unique_ptr<markings::AnyMarkingResult> read_;
+    bool sized_ = false; // on first showing
 };
 
 } // namespace mivera
