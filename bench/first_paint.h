@@ -6,6 +6,8 @@
 // bench/run to time; then the event loop ends and the process exits as the
 // program would. With MIVERA_BENCH_STOP=first-paint the process ends right
 // after that line instead, so a profiler sees launch to first paint only.
+// A harness that goes on after the first paint hands the watch its own next
+// step in place of that end.
 
 #include <QApplication>
 #include <QEvent>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
 
 namespace mivera::bench {
@@ -33,9 +36,13 @@ inline long PeakResidentKilobytes() {
     return kilobytes;
 }
 
-inline void ReportFirstPaint() {
+inline void WriteFirstPaint() {
     std::printf("first-paint %ld\n", PeakResidentKilobytes());
     std::fflush(stdout);
+}
+
+inline void ReportFirstPaint() {
+    WriteFirstPaint();
     const char* stop = std::getenv("MIVERA_BENCH_STOP");
     if (stop && std::strcmp(stop, "first-paint") == 0)
         _exit(0);
@@ -44,7 +51,8 @@ inline void ReportFirstPaint() {
 
 class FirstPaintWatch : public QObject {
 public:
-    explicit FirstPaintWatch(QWidget* window) : window_(window) {
+    explicit FirstPaintWatch(QWidget* window, std::function<void()> then = ReportFirstPaint)
+        : window_(window), then_(std::move(then)) {
         window->installEventFilter(this);
     }
 
@@ -55,20 +63,22 @@ protected:
             painted_ = true;
             // Queued, so the rest of this pass (the children and the flush
             // to the screen) runs first.
-            QMetaObject::invokeMethod(qApp, &ReportFirstPaint, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, then_, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
     QWidget* window_;
+    std::function<void()> then_;
     bool painted_ = false;
 };
 
-// Shows the window and runs the event loop until its first paint: 0 then,
-// 1 when none comes within 10 s.
-inline int ShowUntilFirstPaint(QWidget& window) {
-    FirstPaintWatch watch(&window);
+// Shows the window and runs the event loop until its first paint (or, given
+// a next step, until that step ends the loop): 0 then, 1 when the loop has
+// not ended within 10 s.
+inline int ShowUntilFirstPaint(QWidget& window, std::function<void()> then = ReportFirstPaint) {
+    FirstPaintWatch watch(&window, std::move(then));
     window.show();
     QTimer::singleShot(10000, qApp, [] {
         std::fputs("no paint within 10 s\n", stderr);

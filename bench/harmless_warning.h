@@ -1,7 +1,9 @@
 #pragma once
 // The offscreen platform warns "This plugin does not support
-// propagateSizeHints()" for every window it shows; it is harmless, and the
-// harnesses drop exactly that message and pass every other one on.
+// propagateSizeHints()" for every window it shows, and "... raise()" for
+// every window raised (the Markings window, when it opens); both are
+// harmless, and the harnesses drop exactly those messages and pass every
+// other one on.
 
 #include <QString>
 #include <QtGlobal>
@@ -12,7 +14,8 @@ inline QtMessageHandler previousHandler = nullptr;
 
 inline void FilterHarmlessWarning(QtMsgType type, const QMessageLogContext& context,
                                   const QString& message) {
-    if (message.contains(QLatin1String("does not support propagateSizeHints()")))
+    if (message.contains(QLatin1String("does not support propagateSizeHints()")) ||
+        message.contains(QLatin1String("does not support raise()")))
         return;
     previousHandler(type, context, message);
 }

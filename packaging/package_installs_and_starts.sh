@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Unpacks the .deb that CPack built into a fresh root, checks what it holds and
 # what it depends on, and starts the program from that root under a private
-# Xvfb until its window shows (the Qt runtime itself comes from this machine).
+# Xvfb until its window shows and its Markings window opens with Ctrl+M (the
+# Qt runtime itself comes from this machine).
 #   package_installs_and_starts.sh PACKAGE_DIR APP_ID "ICON_SIZES" XVFB_SCRIPT
 set -euo pipefail
 package_dir=$1 app_id=$2 icon_sizes=$3 xvfb_script=$4
@@ -50,4 +51,4 @@ unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | sort | comm -23 - <
 # Across the installed tree: the metainfo names a desktop file that is there.
 appstreamcli validate-tree --no-net --no-color "$root"
 
-"$xvfb_script" "$root/usr/bin/mivera"
+"$xvfb_script" "$root/usr/bin/mivera" --markings

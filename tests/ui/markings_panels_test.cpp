@@ -165,6 +165,22 @@ TEST_F(MarkingsPanelsTest, NoValueZeroAndValuesOutsideTheSeriesSaySoInPlace) {
     EXPECT_TRUE(find<QToolButton>(panel.get(), "e12Below")->text().startsWith("1 T\u03A9, "));
 }
 
+TEST_F(MarkingsPanelsTest, RowsKeepOneHeightWhateverTheirNearestValuesShowedBefore) {
+    const auto panel = shown<StandardValuesPanel>();
+    // 4.7 kΩ is in every series but E48 and E96, whose rows alone show
+    // nearest values; 10 kΩ, in all, then hides them too.
+    for (const char* value : {"4k7", "10k"}) {
+        SCOPED_TRACE(value);
+        panel->showValue(ValueOf(value));
+        QApplication::processEvents();
+        std::vector<int> tops;
+        for (const ESeries series : markings::AllSeries)
+            tops.push_back(find<QLabel>(panel.get(), Prefix(series) + "Name")->y());
+        for (std::size_t row = 2; row < tops.size(); ++row)
+            EXPECT_NEAR(tops[row] - tops[row - 1], tops[1] - tops[0], 1) << row;
+    }
+}
+
 TEST_F(MarkingsPanelsTest, ANearestValueCopiesAsItsEntryText) {
     const auto panel = shown<StandardValuesPanel>();
     panel->showValue(ValueOf("4k75"));

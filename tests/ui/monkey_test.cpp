@@ -1,11 +1,22 @@
-// A seeded random walk of user actions over both calculator tabs, with the
-// window's invariants checked after every action. The seed is printed; set
-// MIVERA_MONKEY_SEED to replay a run, MIVERA_MONKEY_ACTIONS to change its length.
+// Seeded random walks of user actions, with the windows' invariants checked
+// after every action: one over both calculator tabs, one over the Markings
+// window. The seed is printed; set MIVERA_MONKEY_SEED to replay a run,
+// MIVERA_MONKEY_ACTIONS to change the length of either walk.
 
 #include "window_fixture.h"
 
+#include "any_marking.h"
+#include "band_paint.h"
+#include "band_picker.h"
+#include "chip_drawing.h"
 #include "colour_box.h"
+#include "combination_panel.h"
+#include "quantity_text.h"
+#include "resistor_drawing.h"
+#include "shape.h"
 #include "tab_panel.h"
+#include "text_conversion.h"
+#include "value_markings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +27,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <cstdlib>
 #include <random>
 
@@ -221,6 +233,285 @@ TEST_F(MonkeyTest, TwentyThousandRandomActionsKeepTheWindowsInvariants) {
     std::printf("%d swatch clicks, %d messages closed\n", swatchClicks, messages);
     EXPECT_GT(swatchClicks, 0);
     EXPECT_GT(messages, 0);
+}
+
+// ---- The Markings window -----------------------------------------------------
+
+using markings::MarkingForm;
+
+// The drawn forms by the key of their controls' objectNames.
+constexpr std::pair<MarkingForm, const char*> DrawnForms[] = {
+    {MarkingForm::FourBand, "fourBand"}, {MarkingForm::FiveBand, "fiveBand"},
+    {MarkingForm::SixBand, "sixBand"},   {MarkingForm::Smd3, "smd3"},
+    {MarkingForm::Smd4, "smd4"},         {MarkingForm::SmdR, "smdR"},
+    {MarkingForm::Eia96, "eia96"},       {MarkingForm::Industrial, "industrial"}};
+
+// What a user types into a marking: digits, the letters of values and codes,
+// whole colour names, blanks and Backspace.
+const QStringList MarkingKeys{
+    "0",       "1",      "2",       "3",       "4",      "5",      "6",      "7",
+    "8",       "9",      "R",       "K",       "M",      "k",      "m",      ".",
+    " ",       " ",      "\b",      "\b",      "black ", "brown ", "red ",   "orange ",
+    "yellow ", "green ", "blue ",   "violet ", "grey ",  "gray ",  "white ", "gold ",
+    "silver ", "none ",  "purple ", "C",       "B",      "E",      "H",      "Y"};
+
+// Real markings and values, and junk, as they come from a clipboard.
+const QStringList PastedMarkings{"4k7",
+                                 "472",
+                                 "4702",
+                                 "01C",
+                                 "R47",
+                                 "0R",
+                                 "2M2",
+                                 "100m",
+                                 "yellow violet red gold",
+                                 "Brown, Black, Black, Red, Brown, Brown",
+                                 "brown-black-black-red-brown",
+                                 "CB4721",
+                                 "HM1002",
+                                 QString::fromUtf8("4.7 kΩ"),
+                                 "  68B ",
+                                 "97A",
+                                 "12Q",
+                                 "-5",
+                                 "1e999",
+                                 "pink red red",
+                                 "yellow violet red gold brown black",
+                                 QString::fromUtf8("\u00e9t\u00e9 \U0001F600 \u0665"),
+                                 QString(300, QLatin1Char('9')),
+                                 "",
+                                 "   "};
+
+class MarkingsMonkeyTest : public MonkeyTest {
+protected:
+    template <typename T = QWidget> T* child(const char* name) const {
+        T* widget = markingsWindow->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QString anyOf(const QStringList& texts) {
+        return texts[std::uniform_int_distribution<qsizetype>(0, texts.size() - 1)(random)];
+    }
+
+    int below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+
+    // A list moved one entry up or down with the keyboard, as a user picks
+    // without opening it; false when it was at its end already.
+    bool stepList(QComboBox* list) {
+        const int before = list->currentIndex();
+        list->setFocus();
+        QTest::keyClick(list, below(2) ? Qt::Key_Down : Qt::Key_Up);
+        return list->currentIndex() != before;
+    }
+
+    // One action in the Markings window; what it must have led to is checked
+    // here, what must always hold in checkMarkings.
+    void actOnMarkings() {
+        auto* entry = child<QLineEdit>("markingEntry");
+        switch (below(12)) {
+        case 0:
+        case 1:
+        case 2: {
+            QString typed;
+            for (int key = 1 + below(4); key > 0; --key)
+                typed += anyOf(MarkingKeys);
+            entry->setFocus();
+            QTest::keyClicks(entry, typed);
+            return;
+        }
+        case 3: // pasted over the whole entry, or where the cursor is
+            QGuiApplication::clipboard()->setText(anyOf(PastedMarkings));
+            entry->setFocus();
+            if (below(2))
+                entry->selectAll();
+            QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+            return;
+        case 4: // Enter selects the entry, so the next key replaces it
+            entry->setFocus();
+            QTest::keyClick(entry, below(3) ? Qt::Key_Return : Qt::Key_Backspace);
+            return;
+        case 5: {
+            QList<QComboBox*> shownPickers;
+            for (int place = 1; place <= 6; ++place)
+                if (auto* picker =
+                        child<QComboBox>(qPrintable(QStringLiteral("band%1Picker").arg(place)));
+                    picker->isVisible())
+                    shownPickers << picker;
+            if (stepList(any(shownPickers)))
+                expectBandsReadBack();
+            return;
+        }
+        case 6: {
+            auto* option =
+                child<QRadioButton>(qPrintable(QStringLiteral("bandCount%1").arg(4 + below(3))));
+            const bool change = !option->isChecked();
+            click(option);
+            if (change)
+                expectBandsReadBack();
+            return;
+        }
+        case 7: {
+            QList<QToolButton*> nearest;
+            for (QToolButton* button : child("standardValues")->findChildren<QToolButton*>())
+                if (button->isVisible())
+                    nearest << button;
+            if (nearest.isEmpty())
+                return;
+            QToolButton* button = any(nearest);
+            const QString chosen = button->property("entryText").toString();
+            click(button);
+            // The value, as the value it is: its first reading is that value.
+            EXPECT_EQ(entry->text(), chosen);
+            const auto read = markings::ReadAnyMarking(ToStdString(chosen));
+            ASSERT_FALSE(read.Readings.empty()) << ToStdString(chosen);
+            EXPECT_EQ(ToQString(markings::OhmsText(read.Readings.front().Ohms)), chosen);
+            return;
+        }
+        case 8: {
+            static const QStringList targetKeys{"1", "2", "4", "7", "9",  "0",  "k",
+                                                "M", "R", ".", "x", "\b", "\b", "\b"};
+            auto* target = child<QLineEdit>("combinationTarget");
+            target->setFocus();
+            QTest::keyClicks(target, anyOf(targetKeys));
+            return;
+        }
+        case 9:
+            // Two series of many values with three parts search for tens of
+            // milliseconds each: the walk keeps to the others mostly.
+            stepList(child<QComboBox>(below(2) ? "combinationParts" : "combinationSeries"));
+            if (child<QComboBox>("combinationSeries")->currentIndex() >= 5 && below(4))
+                child<QComboBox>("combinationSeries")->setCurrentIndex(below(5));
+            return;
+        case 10:
+            QApplication::processEvents(); // a waiting search runs
+            return;
+        default: {
+            // Closed with Escape and opened again: the same window, as it was.
+            const QString kept = entry->text();
+            QWidget* focused = markingsWindow->focusWidget();
+            QTest::keyClick(focused ? focused : entry, Qt::Key_Escape);
+            ASSERT_FALSE(markingsWindow->isVisible());
+            ASSERT_EQ(openMarkingsWindow(), markingsWindow);
+            EXPECT_EQ(entry->text(), kept);
+            EXPECT_TRUE(entry->hasFocus());
+        }
+        }
+    }
+
+    // Bands picked or counted anew went into the entry as a code that reads
+    // back first as those very bands.
+    void expectBandsReadBack() {
+        const QString text = child<QLineEdit>("markingEntry")->text();
+        const auto read = markings::ReadAnyMarking(ToStdString(text));
+        ASSERT_FALSE(read.Readings.empty()) << ToStdString(text) << ": " << read.Message;
+        EXPECT_TRUE(markings::IsColourForm(read.Readings.front().Form)) << ToStdString(text);
+        EXPECT_EQ(read.Readings.front().Bands, child<BandPicker>("bandPicker")->bands())
+            << ToStdString(text);
+    }
+
+    void checkMarkings(int step) {
+        SCOPED_TRACE(step);
+        const QString text = child<QLineEdit>("markingEntry")->text();
+        SCOPED_TRACE(ToStdString(text));
+        const markings::AnyMarkingResult read = markings::ReadAnyMarking(ToStdString(text));
+        const markings::Reading* first = read.Readings.empty() ? nullptr : &read.Readings.front();
+
+        // The readings shown are the engine's, in its order; its message
+        // stands in their place.
+        for (std::size_t index = 0; index < markings::FormTable.size(); ++index) {
+            auto* label = child<QLabel>(qPrintable(QStringLiteral("reading%1").arg(index)));
+            ASSERT_EQ(label->isVisible(), index < read.Readings.size()) << index;
+            if (index < read.Readings.size()) {
+                const markings::Reading& reading = read.Readings[index];
+                ASSERT_TRUE(label->text().startsWith(
+                    ToQString(std::string(markings::NamesOf(reading.Form).Reading) + ": " +
+                              markings::OhmsText(reading.Ohms))))
+                    << ToStdString(label->text());
+            }
+        }
+        auto* message = child<QLabel>("entryMessage");
+        ASSERT_EQ(message->isVisible(), !first && !text.trimmed().isEmpty());
+        if (message->isVisible()) {
+            ASSERT_EQ(message->text(), ToQString(read.Message));
+        }
+
+        // Every drawing is the first reading's marking in its form, and
+        // none is drawn without a reading.
+        for (const auto& [form, key] : DrawnForms) {
+            SCOPED_TRACE(key);
+            const QString name = QLatin1String(key);
+            std::optional<markings::Marking> marking;
+            if (first && (form != MarkingForm::SixBand || first->TcrPpmPerKelvin))
+                marking = markings::EncodeForm(form, {first->Ohms, first->TolerancePercent,
+                                                      first->TcrPpmPerKelvin, first->Watts})
+                              .Marking;
+            if (markings::IsColourForm(form)) {
+                auto* drawing = markingsWindow->findChild<ResistorDrawing*>(name + "Drawing");
+                ASSERT_EQ(drawing->isVisible(), marking.has_value());
+                if (!marking)
+                    continue;
+                ASSERT_EQ(drawing->bandCount(), static_cast<int>(marking->Bands.size()));
+                for (int band = 0; band < drawing->bandCount(); ++band) {
+                    const markings::Colour colour = marking->Bands[static_cast<std::size_t>(band)];
+                    ASSERT_EQ(drawing->band(band)->isVisible(), colour != markings::Colour::None);
+                    if (colour != markings::Colour::None) {
+                        ASSERT_EQ(drawing->band(band)->backColour(), BandPaintColour(colour));
+                    }
+                }
+            } else if (form == MarkingForm::Industrial) {
+                auto* code = markingsWindow->findChild<QLabel*>(name + "Code");
+                ASSERT_EQ(code->isVisible(), marking.has_value());
+                if (marking) {
+                    ASSERT_EQ(code->text(), ToQString(marking->Code));
+                }
+            } else {
+                auto* chip = markingsWindow->findChild<ChipDrawing*>(name + "Chip");
+                ASSERT_EQ(chip->isVisible(), marking.has_value());
+                if (marking) {
+                    ASSERT_EQ(chip->code(), ToQString(marking->Code));
+                }
+            }
+        }
+
+        // A colour code in the entry stands in the band picker too.
+        if (first && markings::IsColourForm(first->Form)) {
+            auto* picker = child<BandPicker>("bandPicker");
+            ASSERT_EQ(picker->bandCount(), static_cast<int>(first->Bands.size()));
+            ASSERT_EQ(picker->bands(), first->Bands);
+        }
+        // The combination shows its answer or its message, never both.
+        ASSERT_FALSE(child("schematic")->isVisible() && child("combinationMessage")->isVisible());
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+
+    QWidget* markingsWindow = nullptr;
+};
+
+TEST_F(MarkingsMonkeyTest, TwoThousandRandomActionsKeepTheDrawingsWithTheFirstReading) {
+    const unsigned seed = EnvironmentNumber("MIVERA_MONKEY_SEED", std::random_device{}());
+    const unsigned actions = EnvironmentNumber("MIVERA_MONKEY_ACTIONS", 2000);
+    std::printf("monkey seed %u (replay with MIVERA_MONKEY_SEED=%u), %u actions\n", seed, seed,
+                actions);
+    random.seed(seed);
+    markingsWindow = openMarkingsWindow();
+    ASSERT_NE(markingsWindow, nullptr);
+    int readings = 0;
+    for (unsigned step = 0; step < actions; ++step) {
+        const auto shownMessages = closingMessages([&] { actOnMarkings(); });
+        ASSERT_TRUE(shownMessages.isEmpty())
+            << "step " << step << ": " << ToStdString(shownMessages.front().text);
+        if (HasFatalFailure())
+            return;
+        checkMarkings(static_cast<int>(step));
+        if (HasFatalFailure() || HasFailure())
+            return;
+        readings += child<QLabel>("reading0")->isVisible();
+    }
+    std::printf("%d of %u actions left a reading\n", readings, actions);
+    // The walk reached both sides: readings, and texts without any.
+    EXPECT_GT(readings, 0);
+    EXPECT_LT(readings, static_cast<int>(actions));
 }
 
 } // namespace

@@ -57,9 +57,11 @@ StandardValuesPanel::StandardValuesPanel(QWidget* parent) : QGroupBox(parent) {
                                    (below ? QStringLiteral("Below") : QStringLiteral("Above")));
             nearest->setAutoRaise(true);
             nearest->setCursor(Qt::PointingHandCursor);
+            // Left as the button's text until a value replaces it: a tool
+            // button without text is as tall as an icon, taller than one
+            // line, and its row would stand out while it is hidden.
             nearest->setText(QString::fromUtf8(WidestNearest));
             grid->setColumnMinimumWidth(place, nearest->sizeHint().width());
-            nearest->setText(QString());
             QSizePolicy policy = nearest->sizePolicy();
             policy.setRetainSizeWhenHidden(true);
             nearest->setSizePolicy(policy);

@@ -1,0 +1,205 @@
+// One keystroke in the Markings window's entry line, from the key until the
+// window has run the paint pass that shows its new readings and markings
+// (ToPaint). Between two timed keys the text goes back and forth between two
+// markings ("4k7" and "4k75": the key is 5, then Backspace), so every key
+// changes what the window shows: a value, an SMD code, a colour code. With the combination panel
+// set to E192 and three parts, whose search waits for the event loop's next turn, the time until
+// the search's answer has been painted too (ToSearchPainted). Each benchmark reports the median key
+// as the counter median_us. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include "combination_panel.h"
+#include "harmless_warning.h"
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace mivera {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum class Until { Paint, SearchPainted };
+
+// Counts the window's paint passes: each update request repaints every
+// widget marked dirty since the last one and flushes them to the screen.
+class PaintPasses : public QObject {
+public:
+    explicit PaintPasses(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
+// A text and the key that turns it into the other, with what each shows
+// first: a reading, or (empty) the engine's message in its place.
+struct KeyPair {
+    const char* name;
+    const char* text;
+    Qt::Key key;
+    const char* shownBefore; // the first reading of text
+    const char* shownAfter;  // of text with the key typed
+};
+
+const KeyPair Pairs[] = {
+    {"Value", "4k7", Qt::Key_5, "as a value: 4.7 kΩ", "as a value: 4.75 kΩ"},
+    {"SmdCode", "472", Qt::Key_1, "as a three-digit SMD code: 4.7 kΩ",
+     "as a four-digit SMD code: 4.72 kΩ"},
+    {"ColourText", "yellow violet red gol", Qt::Key_D, "",
+     "as a four-band colour code: 4.7 kΩ ±5 %"},
+};
+
+// Neither value is in E192, nor the sum of two of its values: the search
+// over three parts goes through every pair.
+const KeyPair SlowSearch{"Value", "98k765", Qt::Key_4, "as a value: 98.765 kΩ",
+                         "as a value: 98.7654 kΩ"};
+
+class Keystrokes {
+public:
+    explicit Keystrokes(QWidget& markings)
+        : markings_(markings), entry_(find<QLineEdit>("markingEntry")),
+          reading_(find<QLabel>("reading0")), message_(find<QLabel>("entryMessage")),
+          combinations_(markings.findChild<CombinationPanel*>()) {}
+
+    template <typename T> T* find(const char* name) const {
+        return markings_.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    void setCombination(const QString& series, const QString& parts) {
+        auto* seriesList = find<QComboBox>("combinationSeries");
+        auto* partsList = find<QComboBox>("combinationParts");
+        seriesList->setCurrentIndex(seriesList->findText(series));
+        partsList->setCurrentIndex(partsList->findText(parts));
+        settle();
+    }
+
+    // Lets every pending repaint and search run, so that a timed key starts
+    // from a window at rest.
+    void settle() const {
+        for (int pass = 0; pass < 3 || combinations_->searchPending(); ++pass)
+            QApplication::processEvents();
+    }
+
+    bool shows(const char* first) const {
+        if (*first == '\0')
+            return message_->isVisible() && !message_->text().isEmpty() && !reading_->isVisible();
+        return reading_->isVisible() && reading_->text() == QString::fromUtf8(first);
+    }
+
+    void run(benchmark::State& state, const KeyPair& pair, Until until) {
+        entry_->setFocus();
+        entry_->setText(QString::fromUtf8(pair.text));
+        entry_->end(false);
+        PaintPasses passes(&markings_);
+        std::vector<double> micros;
+        bool typed = false; // whether the key's character is in the text now
+        const auto waitForPass = [&](int before, Clock::time_point start) {
+            while (passes.count == before && Clock::now() - start < std::chrono::seconds(1)) {
+                // Posted events first, as the event loop delivers them: the
+                // update request is one, and a search waiting for the loop's
+                // next turn then runs after the paint, as it does for a user.
+                QCoreApplication::sendPostedEvents();
+                if (passes.count == before)
+                    QApplication::processEvents();
+            }
+            return passes.count != before;
+        };
+        for (auto _ : state) {
+            settle();
+            const int before = passes.count;
+            const auto start = Clock::now();
+            QTest::keyClick(entry_, typed ? Qt::Key_Backspace : pair.key);
+            bool painted = waitForPass(before, start);
+            if (painted && until == Until::SearchPainted) {
+                while (combinations_->searchPending())
+                    QApplication::processEvents();
+                painted = waitForPass(passes.count, start);
+            }
+            const std::chrono::duration<double> elapsed = Clock::now() - start;
+            state.SetIterationTime(elapsed.count());
+            micros.push_back(elapsed.count() * 1e6);
+            typed = !typed;
+            if (!shows(typed ? pair.shownAfter : pair.shownBefore)) {
+                state.SkipWithError("the window does not show the expected reading");
+                break;
+            }
+            if (!painted) {
+                state.SkipWithError("the window was not painted within 1 s");
+                break;
+            }
+        }
+        if (!micros.empty()) {
+            std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
+            state.counters["median_us"] = micros[micros.size() / 2];
+        }
+    }
+
+private:
+    QWidget& markings_;
+    QLineEdit* entry_;
+    QLabel* reading_;
+    QLabel* message_;
+    CombinationPanel* combinations_;
+};
+
+} // namespace
+} // namespace mivera
+
+int main(int argc, char** argv) {
+    using namespace mivera;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::QuietHarmlessWarning();
+    QApplication application(argc, argv);
+    Form1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    // Opened as the menu opens it.
+    window.findChild<QAction*>(QStringLiteral("mnumarkings"))->trigger();
+    auto* markings = window.findChild<QWidget*>(QStringLiteral("MarkingsWindow"));
+    if (!markings || !QTest::qWaitForWindowExposed(markings))
+        return 1;
+    Keystrokes keys(*markings);
+
+    for (const KeyPair& pair : Pairs)
+        benchmark::RegisterBenchmark((std::string("Keystroke/") + pair.name + "/ToPaint").c_str(),
+                                     [&keys, &pair](benchmark::State& state) {
+                                         keys.setCombination(QStringLiteral("E24"),
+                                                             QStringLiteral("2"));
+                                         keys.run(state, pair, Until::Paint);
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    for (const auto& [name, until] :
+         {std::pair{"ToPaint", Until::Paint}, std::pair{"ToSearchPainted", Until::SearchPainted}})
+        benchmark::RegisterBenchmark(
+            (std::string("Keystroke/Value/E192ThreeParts/") + name).c_str(),
+            [&keys, until = until](benchmark::State& state) {
+                keys.setCombination(QStringLiteral("E192"), QStringLiteral("3"));
+                keys.run(state, SlowSearch, until);
+            })
+            ->MinTime(1.0) // each key searches for tens of milliseconds
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
