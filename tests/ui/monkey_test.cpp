@@ -346,9 +346,15 @@ protected:
             auto* option =
                 child<QRadioButton>(qPrintable(QStringLiteral("bandCount%1").arg(4 + below(3))));
             const bool change = !option->isChecked();
+            const QString before = entry->text();
             click(option);
-            if (change)
+            // The value in the new count, or the entry kept with the reason
+            // the count cannot show it.
+            if (change && entry->text() != before) {
                 expectBandsReadBack();
+            } else if (change && !markings::ReadAnyMarking(ToStdString(before)).Readings.empty()) {
+                EXPECT_FALSE(child<QLabel>("bandsMessage")->isHidden()) << ToStdString(before);
+            }
             return;
         }
         case 7: {
@@ -474,14 +480,21 @@ protected:
             }
         }
 
-        // A colour code in the entry stands in the band picker too.
-        if (first && markings::IsColourForm(first->Form)) {
+        // A colour code in the entry stands in the band picker too, unless
+        // the user chose a count that cannot show it and the picker says so.
+        if (first && markings::IsColourForm(first->Form) &&
+            child<QLabel>("bandsMessage")->isHidden()) {
             auto* picker = child<BandPicker>("bandPicker");
             ASSERT_EQ(picker->bandCount(), static_cast<int>(first->Bands.size()));
             ASSERT_EQ(picker->bands(), first->Bands);
         }
-        // The combination shows its answer or its message, never both.
-        ASSERT_FALSE(child("schematic")->isVisible() && child("combinationMessage")->isVisible());
+        // The combination shows its answer or its message, both only where
+        // the answer comes with the note on the parts' range.
+        auto* combinationMessage = child<QLabel>("combinationMessage");
+        if (child("schematic")->isVisible() && combinationMessage->isVisible()) {
+            ASSERT_TRUE(
+                combinationMessage->text().startsWith(QStringLiteral("the parts run from")));
+        }
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
