@@ -211,8 +211,6 @@ MarkingsWindow::MarkingsWindow(QWidget* parent)
     connect(entry_, &QLineEdit::textChanged, this, &MarkingsWindow::onMarkingEntryChange);
     // Enter, on either key, selects the text so the next marking replaces it.
     connect(entry_, &QLineEdit::returnPressed, entry_, &QLineEdit::selectAll);
-    // The band picker starts at four bands, the usual count.
-    onMarkingEntryChange(QStringLiteral("yellow violet red gold"));
     onMarkingEntryChange(QString());
 }
 
@@ -350,14 +348,16 @@ void MarkingsWindow::sizeToFitEverything() {
     // shown pass no size up.
     QSize opening;
     int narrowest = 0;
-    // The last sample leaves the band picker at four bands, the usual count.
-    for (const char* sample : {"brown black black red brown brown", "47.5", "1T", "1m", "CB4721",
-                               "yellow violet red gold"}) {
+    // Six bands fill every row; a milliohm value gives the longest refusals.
+    for (const char* sample : {"brown black black red brown brown", "1m"}) {
         onMarkingEntryChange(QString::fromUtf8(sample));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         opening = opening.expandedTo(sizeHint());
         narrowest = qMax(narrowest, minimumSizeHint().width());
     }
+    // The band picker then starts at four bands, the usual count.
+    const markings::AnyMarkingResult fourBands = markings::ReadAnyMarking("yellow violet red gold");
+    bandPicker_->showReading(&fourBands.Readings.front());
     onMarkingEntryChange(entry_->text());
     const QMargins margins = layout()->contentsMargins();
     entry_->parentWidget()->setMinimumWidth(narrowest - margins.left() - margins.right());
