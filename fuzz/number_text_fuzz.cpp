@@ -76,8 +76,12 @@ bool WithinHalfUnitOfSeventhDigit(double read, float value) {
     if (value == 0)
         return read == 0;
     const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 6);
-    // A little room for the reader's own rounding of the decimal text.
-    return std::fabs(read - value) <= 0.5 * unit * (1 + 1e-9);
+    // Room for the reader's own rounding of the decimal text, which is half
+    // a unit of the double's last place: a single halfway between two texts
+    // (8.0703125, written "8.070312") lies half a seventh-digit unit away
+    // from the text, and the double of the text may add its own rounding.
+    return std::fabs(read - value) <=
+           0.5 * unit + std::fabs(value) * std::numeric_limits<double>::epsilon();
 }
 
 void CheckSingleRoundTrip(float value) {
