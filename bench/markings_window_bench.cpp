@@ -8,6 +8,7 @@
 // as the counter median_us. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "combination_panel.h"
+#include "event_counter.h"
 #include "harmless_warning.h"
 #include "main_window.h"
 
@@ -29,21 +30,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 enum class Until { Paint, SearchPainted };
-
-// Counts the window's paint passes: each update request repaints every
-// widget marked dirty since the last one and flushes them to the screen.
-class PaintPasses : public QObject {
-public:
-    explicit PaintPasses(QWidget* window) { window->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::UpdateRequest)
-            ++count;
-        return false;
-    }
-};
 
 // A text and the key that turns it into the other, with what each shows
 // first: a reading, or (empty) the engine's message in its place.
@@ -104,7 +90,7 @@ public:
         entry_->setFocus();
         entry_->setText(QString::fromUtf8(pair.text));
         entry_->end(false);
-        PaintPasses passes(&markings_);
+        bench::EventCounter passes(&markings_, QEvent::UpdateRequest);
         std::vector<double> micros;
         bool typed = false; // whether the key's character is in the text now
         const auto waitForPass = [&](int before, Clock::time_point start) {

@@ -8,6 +8,7 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "band_colours.h"
+#include "event_counter.h"
 #include "harmless_warning.h"
 #include "main_window.h"
 
@@ -33,20 +34,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 enum class Until { Texts, Paint };
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 class RoundTrip {
 public:
@@ -89,7 +76,7 @@ public:
     // Times one click; prepare runs untimed before it, check after it.
     void run(benchmark::State& state, Until until, QWidget* button, QLabel* painted, int& action,
              const std::function<void(int)>& prepare, const std::function<bool(int)>& check) {
-        PaintCounter paints(painted);
+        bench::EventCounter paints(painted, QEvent::Paint);
         std::vector<double> micros;
         for (auto _ : state) {
             prepare(action);
