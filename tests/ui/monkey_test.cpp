@@ -348,12 +348,14 @@ protected:
             const bool change = !option->isChecked();
             const QString before = entry->text();
             click(option);
-            // The value in the new count, or the entry kept with the reason
-            // the count cannot show it.
-            if (change && entry->text() != before) {
+            // The value in the new count, which may be the very text there
+            // (a six-band code shown again in six bands), or the entry kept
+            // with the reason the count cannot show it.
+            const bool hadReading = !markings::ReadAnyMarking(ToStdString(before)).Readings.empty();
+            if (change && !child<QLabel>("bandsMessage")->isHidden()) {
+                EXPECT_EQ(entry->text(), before);
+            } else if (change && (hadReading || entry->text() != before)) {
                 expectBandsReadBack();
-            } else if (change && !markings::ReadAnyMarking(ToStdString(before)).Readings.empty()) {
-                EXPECT_FALSE(child<QLabel>("bandsMessage")->isHidden()) << ToStdString(before);
             }
             return;
         }
