@@ -1,7 +1,6 @@
 #include "chip_drawing.h"
 
 #include "copy_support.h"
-#include "drawing_roles.h"
 #include "shown_text.h"
 
 #include <QEvent>
@@ -25,7 +24,6 @@ const QColor PrintColour(0xF2, 0xF2, 0xF2);
 } // namespace
 
 ChipDrawing::ChipDrawing(QWidget* parent) : QWidget(parent) {
-    InstallDrawingRoles();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MakeCopyable(this, [this] { return code_; });
 }

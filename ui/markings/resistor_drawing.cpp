@@ -2,7 +2,6 @@
 
 #include "band_paint.h"
 #include "copy_support.h"
-#include "drawing_roles.h"
 #include "marking.h"
 #include "shape.h"
 #include "shown_text.h"
@@ -36,7 +35,6 @@ int GroupedBands(int bandCount) { return bandCount == 4 ? 3 : 4; }
 } // namespace
 
 ResistorDrawing::ResistorDrawing(QWidget* parent) : QWidget(parent) {
-    InstallDrawingRoles();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     body_ = new Shape(Shape::Kind::RoundedRectangle, BodyColour, this);
     body_->setObjectName(QStringLiteral("body"));
